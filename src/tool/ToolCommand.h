@@ -1,0 +1,26 @@
+#pragma once
+// ToolCommand: the subcommands of tiberon-tool. Each command file registers itself with a
+// static ToolCommand::Registrar, so adding a command never touches the dispatcher.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class ToolCommand {
+public:
+    // Arguments after the command name. Returns the process exit status.
+    using Run = std::function<int(const std::vector<std::string>& args)>;
+
+    struct Entry {
+        std::string usage;  // one line, shown by `tiberon-tool help`
+        Run run;
+    };
+
+    static std::map<std::string, Entry>& All();
+
+    struct Registrar {
+        Registrar(const std::string& name, const std::string& usage, Run run) {
+            All()[name] = Entry{usage, std::move(run)};
+        }
+    };
+};

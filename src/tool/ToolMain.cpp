@@ -1,0 +1,39 @@
+// tiberon-tool: the command-line companion for level designers and tests.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tool/ToolCommand.h"
+
+std::map<std::string, ToolCommand::Entry>& ToolCommand::All() {
+    static std::map<std::string, Entry> commands;
+    return commands;
+}
+
+namespace {
+void PrintUsage(FILE* out) {
+    std::fprintf(out, "usage: tiberon-tool COMMAND [ARGS...]\ncommands:\n");
+    for (const auto& [name, entry] : ToolCommand::All()) std::fprintf(out, "  %s\n", entry.usage.c_str());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    std::string name = argv[1];
+    if (name == "help" || name == "--help" || name == "-h") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    auto& all = ToolCommand::All();
+    auto it = all.find(name);
+    if (it == all.end()) {
+        std::fprintf(stderr, "tiberon-tool: unknown command \"%s\"\n", name.c_str());
+        PrintUsage(stderr);
+        return 2;
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    return it->second.run(args);
+}
