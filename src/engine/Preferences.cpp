@@ -79,8 +79,15 @@ std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& data
         // Keep the damaged file (and its journal) for recovery, and start over beside it.
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-        std::filesystem::path aside = p->file_;
-        aside += ".corrupt-" + std::to_string(stamp);
+        // Never reuse the name of an earlier copy: a rename would silently replace it.
+        std::filesystem::path aside;
+        for (int n = 1;; ++n) {
+            aside = p->file_;
+            aside += ".corrupt-" + std::to_string(stamp) + (n > 1 ? "-" + std::to_string(n) : "");
+            std::error_code probe;
+            bool taken = std::filesystem::exists(aside, probe);
+            if (!taken || probe || n > 1000) break;
+        }
         std::filesystem::rename(p->file_, aside, ec);
         for (const char* suffix : {"-wal", "-shm"}) {
             std::filesystem::path side = p->file_;
