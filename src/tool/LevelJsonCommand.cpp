@@ -1,0 +1,60 @@
+// level-json: prints a level file's text as the game writes it (Part 1.1), for diffing stored
+// levels and checking the writer. Contract: on success the writer's text exactly on stdout
+// (no newline added) and exit 0; a file that cannot be read or parsed gives one line on
+// stderr naming the file and the problem, nothing on stdout, and exit 2.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "level/LevelInfo.h"
+#include "tool/ToolCommand.h"
+
+namespace {
+
+constexpr const char* kUsage = "level-json FILE [--shared] [--mirror]";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tiberon-tool level-json: %s\n", message.c_str());
+    return 2;
+}
+
+int RunLevelJson(const std::vector<std::string>& args) {
+    std::string file;
+    bool shared = false;
+    bool mirror = false;
+    bool fileGiven = false;
+    for (const auto& arg : args) {
+        if (arg == "--shared") {
+            shared = true;
+        } else if (arg == "--mirror") {
+            mirror = true;
+        } else if (!fileGiven && (arg.empty() || arg[0] != '-' || arg == "-")) {
+            file = arg;
+            fileGiven = true;
+        } else {
+            return Fail("unexpected argument \"" + arg + "\" (usage: " + kUsage + ")");
+        }
+    }
+    if (!fileGiven) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return Fail(file + ": is a directory, not a level file");
+    auto text = engine::Resources::ReadFile(file);
+    if (!text) return Fail(file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "permission denied or I/O error" : "no such file") + ")");
+    std::string error;
+    auto level = LevelInfo::Parse(*text, &error);
+    if (!level) return Fail(file + ": " + error);
+    if (mirror) level->CopyRoutines(true);
+
+    std::string out = level->GetJSON(shared);
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        return Fail(file + ": cannot write the output");
+    }
+    return 0;
+}
+
+const ToolCommand::Registrar registrar("level-json", kUsage, RunLevelJson);
+
+}  // namespace
