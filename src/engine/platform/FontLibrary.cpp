@@ -1,0 +1,118 @@
+#include "engine/platform/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace engine::platform {
+namespace {
+
+// Next code point of UTF-8 text; malformed bytes read as U+FFFD and advance by one.
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = len == 1 ? c : (c & (0x7F >> len));
+    for (int k = 1; k < len; ++k) {
+        unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+bool IsDevanagari(char32_t cp) { return (cp >= 0x0900 && cp <= 0x097F) || (cp >= 0xA8E0 && cp <= 0xA8FF); }
+bool IsCyrillic(char32_t cp) { return cp >= 0x0400 && cp <= 0x052F; }
+bool IsLatinLetter(char32_t cp) {
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Log::Error("Render", "cannot start the font library: {}", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfReady_) TTF_Quit();
+}
+
+const char* FontLibrary::ScriptOf(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = NextCodePoint(text, i);
+        if (IsDevanagari(cp)) return "Deva";
+        if (IsCyrillic(cp)) return "Cyrl";
+        if (IsLatinLetter(cp)) return "Latn";
+    }
+    return "Latn";
+}
+
+bool FontLibrary::HasDevanagari(std::string_view text) {
+    for (size_t i = 0; i < text.size();)
+        if (IsDevanagari(NextCodePoint(text, i))) return true;
+    return false;
+}
+
+TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
+    if (!ttfReady_) return nullptr;
+    if (pixelSize < 1) pixelSize = 1;
+    std::string key = std::string(font) + "@" + std::to_string(pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    auto file = Resources::Find(font, {".ttf", ".otf"});
+    if (file.empty()) {
+        if (!missing_[std::string(font)]) Log::Warn("Render", "missing font \"{}\"", font);
+        missing_[std::string(font)] = true;
+    } else {
+        f = TTF_OpenFont(file.string().c_str(), pixelSize);
+        if (!f && !missing_[std::string(font)]) {
+            Log::Warn("Render", "cannot open font \"{}\": {}", file.string(), TTF_GetError());
+            missing_[std::string(font)] = true;
+        }
+    }
+    fonts_.emplace(key, f);
+    return f;
+}
+
+TTF_Font* FontLibrary::FontFor(std::string_view font, int pixelSize, std::string_view text) {
+    TTF_Font* f = Get(font, pixelSize);
+    const char* script = ScriptOf(text);
+    if (HasDevanagari(text)) {
+        bool covered = false;
+        if (f) {
+            for (size_t i = 0; i < text.size();) {
+                char32_t cp = NextCodePoint(text, i);
+                if (IsDevanagari(cp)) {
+                    covered = TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
+                    break;
+                }
+            }
+        }
+        if (!covered) {
+            bool bold = font.find("Bold") != std::string_view::npos;
+            TTF_Font* fallback =
+                Get(bold ? "Fonts/NotoSansDevanagari-Bold" : "Fonts/NotoSansDevanagari-Regular", pixelSize);
+            if (fallback) f = fallback;
+        }
+        script = "Deva";
+    }
+    if (f) {
+        TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(f, script);
+    }
+    return f;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,83 @@
+#pragma once
+// RenderDevice: the drawing seam between the scene renderer and a graphics backend. Everything
+// is given in screen pixels (origin top left, y down). Pictures are named by their resource
+// path without extension ("Game/Skin1/Nodes/Node"); the backend finds the file (SVG or PNG) and
+// rasterises it at the size it is drawn. SdlRenderDevice draws with SDL; NullRenderDevice draws
+// nothing so that headless runs and tests keep working.
+#include <string>
+#include <string_view>
+
+#include "engine/Color.h"
+#include "engine/Rect.h"
+#include "engine/Vector3.h"
+
+namespace engine::platform {
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+class RenderDevice {
+public:
+    // A whole picture stretched over a rectangle, rotated about its pivot.
+    struct Sprite {
+        std::string_view picture;
+        Vector3 pivot;              // screen point the picture turns about
+        float width = 0.0f;         // drawn size in pixels (negative sizes draw nothing)
+        float height = 0.0f;
+        float pivotX = 0.5f;        // where the pivot sits in the rectangle, 0..1 from the left
+        float pivotY = 0.5f;        // ... and from the top
+        float angle = 0.0f;         // degrees, clockwise on screen
+        bool flipX = false;
+        bool flipY = false;
+        Color color = Color::White();  // multiplies the picture's colour and alpha
+    };
+
+    // A nine-slice picture: the corners keep their size, the edges stretch along one direction,
+    // the middle both ways. Borders are in the picture's own pixels (left, top, right, bottom)
+    // and are drawn `borderScale` screen pixels per picture pixel.
+    struct Sliced {
+        Sprite sprite;
+        float borderLeft = 0.0f, borderTop = 0.0f, borderRight = 0.0f, borderBottom = 0.0f;
+        float borderScale = 1.0f;
+        bool fillCenter = true;
+    };
+
+    struct Text {
+        std::string_view text;      // UTF-8; '\n' breaks lines
+        std::string_view font;      // resource path of a TrueType font ("Fonts/DejaVuSans")
+        float pixelSize = 32.0f;    // em height in screen pixels
+        Rect box;                   // screen rectangle the text is placed in
+        TextAlign align = TextAlign::Left;
+        TextVAlign valign = TextVAlign::Top;
+        bool wrap = false;          // break lines at the box width
+        float angle = 0.0f;         // degrees clockwise about the box centre
+        Color color = Color::White();
+    };
+
+    virtual ~RenderDevice() = default;
+
+    // Output size in pixels; changes when a window is resized.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void BeginFrame(const Color& clear) = 0;
+    virtual void DrawSprite(const Sprite& s) = 0;
+    virtual void DrawSliced(const Sliced& s) = 0;
+    virtual void DrawText(const Text& t) = 0;
+    virtual void FillRect(const Rect& r, const Color& c) = 0;
+    // Limits drawing to a screen rectangle (scroll views); nullptr lifts the limit.
+    virtual void SetClip(const Rect* clip) = 0;
+    virtual void Present() = 0;
+
+    // The picture's own size in pixels (from its SVG width/height or PNG header); zero when it
+    // does not exist. World sizes of sprites derive from it (100 picture pixels per unit).
+    virtual Vector3 PictureSize(std::string_view picture) = 0;
+    // Size in pixels that `t` takes (its box width matters only when wrapping).
+    virtual Vector3 MeasureText(const Text& t) = 0;
+
+    // Writes the frame drawn so far as a PNG (call it before Present); false, with a log line,
+    // when that is not possible.
+    virtual bool SaveScreenshot(const std::string& file) = 0;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,238 @@
+#include "engine/platform/SdlRenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine::platform {
+namespace {
+
+Uint8 Byte(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 255;
+    return static_cast<Uint8>(std::lround(v * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool Drawable(float w, float h, const Color& c) {
+    return std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f && c.a > 0.0f && w < 1e6f && h < 1e6f;
+}
+
+void Tint(SDL_Texture* t, const Color& c) {
+    SDL_Color k = ToSdl(c);
+    SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(t, k.a);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
+    std::unique_ptr<SdlRenderDevice> d(new SdlRenderDevice());
+    int w = std::clamp(o.width, 1, 8192), h = std::clamp(o.height, 1, 8192);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (o.offscreen) {
+        d->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!d->surface_) {
+            Log::Error("Render", "cannot make a {}x{} frame: {}", w, h, SDL_GetError());
+            return nullptr;
+        }
+        d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error("Render", "cannot start video: {}", SDL_GetError());
+            return nullptr;
+        }
+        d->videoStarted_ = true;
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        d->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!d->window_) {
+            Log::Error("Render", "cannot open a window: {}", SDL_GetError());
+            return nullptr;
+        }
+        // The frame loop paces itself at 60 frames per second, so no vertical sync.
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!d->renderer_) {
+        Log::Error("Render", "cannot make a renderer: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+    d->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    d->fonts_ = std::make_unique<FontLibrary>();
+    d->textures_ = std::make_unique<TextureCache>(d->renderer_);
+    d->texts_ = std::make_unique<TextCache>(d->renderer_, *d->fonts_);
+    return d;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer: drop them before it goes.
+    texts_.reset();
+    textures_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlRenderDevice::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderDevice::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderDevice::BeginFrame(const Color& clear) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::DrawSprite(const Sprite& s) {
+    if (!Drawable(s.width, s.height, s.color)) return;
+    auto e = textures_->Get(s.picture, std::max(s.width, s.height));
+    if (!e.texture) return;
+    Tint(e.texture, s.color);
+    SDL_FRect dst{s.pivot.x - s.pivotX * s.width, s.pivot.y - s.pivotY * s.height, s.width, s.height};
+    SDL_FPoint centre{s.pivotX * s.width, s.pivotY * s.height};
+    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (s.angle == 0.0f && flip == 0)
+        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, s.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::DrawSliced(const Sliced& sl) {
+    const Sprite& s = sl.sprite;
+    if (!Drawable(s.width, s.height, s.color)) return;
+    Vector3 natural = textures_->NaturalSize(s.picture);
+    if (natural.x <= 0.0f || natural.y <= 0.0f) return;
+    float scale = std::isfinite(sl.borderScale) && sl.borderScale > 0.0f ? sl.borderScale : 1.0f;
+    auto e = textures_->Get(s.picture, std::max(natural.x, natural.y) * scale);
+    if (!e.texture) return;
+    // Texture pixels per picture pixel (the bucket is rarely exactly the asked scale).
+    float tx = e.width / natural.x, ty = e.height / natural.y;
+    float bl = std::max(0.0f, sl.borderLeft), br = std::max(0.0f, sl.borderRight);
+    float bt = std::max(0.0f, sl.borderTop), bb = std::max(0.0f, sl.borderBottom);
+    // Screen sizes of the borders; when the rectangle is smaller than both borders together
+    // they shrink in proportion, as the corners must never overlap.
+    float sl_ = bl * scale, sr = br * scale, st = bt * scale, sb = bb * scale;
+    if (sl_ + sr > s.width && sl_ + sr > 0.0f) {
+        float k = s.width / (sl_ + sr);
+        sl_ *= k;
+        sr *= k;
+    }
+    if (st + sb > s.height && st + sb > 0.0f) {
+        float k = s.height / (st + sb);
+        st *= k;
+        sb *= k;
+    }
+    const float xs[4] = {0.0f, sl_, s.width - sr, s.width};
+    const float ys[4] = {0.0f, st, s.height - sb, s.height};
+    const float us[4] = {0.0f, bl * tx / e.width, (natural.x - br) * tx / e.width, 1.0f};
+    const float vs[4] = {0.0f, bt * ty / e.height, (natural.y - bb) * ty / e.height, 1.0f};
+    float rad = s.angle * static_cast<float>(M_PI) / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    float ox = s.pivotX * s.width, oy = s.pivotY * s.height;
+    SDL_Color col = ToSdl(s.color);
+    SDL_Vertex v[16];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            float lx = (s.flipX ? s.width - xs[i] : xs[i]) - ox;
+            float ly = (s.flipY ? s.height - ys[j] : ys[j]) - oy;
+            SDL_Vertex& p = v[j * 4 + i];
+            p.position = {s.pivot.x + lx * cs - ly * sn, s.pivot.y + lx * sn + ly * cs};
+            p.color = col;
+            p.tex_coord = {us[i], vs[j]};
+        }
+    int idx[54];
+    int n = 0;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (!sl.fillCenter && i == 1 && j == 1) continue;
+            int a = j * 4 + i, b = a + 1, c = a + 4, d = a + 5;
+            int quad[6] = {a, b, d, a, d, c};
+            for (int q : quad) idx[n++] = q;
+        }
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_RenderGeometry(renderer_, e.texture, v, 16, idx, n);
+}
+
+void SdlRenderDevice::DrawText(const Text& t) {
+    if (t.text.empty() || !(t.color.a > 0.0f)) return;
+    auto e = texts_->Get(t);
+    if (!e.texture) return;
+    float x = t.box.x, y = t.box.y;
+    if (t.align == TextAlign::Center) x += (t.box.width - e.width) * 0.5f;
+    else if (t.align == TextAlign::Right) x += t.box.width - e.width;
+    if (t.valign == TextVAlign::Middle) y += (t.box.height - e.height) * 0.5f;
+    else if (t.valign == TextVAlign::Bottom) y += t.box.height - e.height;
+    Tint(e.texture, t.color);
+    SDL_FRect dst{x, y, static_cast<float>(e.width), static_cast<float>(e.height)};
+    if (t.angle == 0.0f) {
+        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    } else {
+        SDL_FPoint centre{t.box.x + t.box.width * 0.5f - x, t.box.y + t.box.height * 0.5f - y};
+        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, t.angle, &centre, SDL_FLIP_NONE);
+    }
+}
+
+void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
+    if (!Drawable(r.width, r.height, c)) return;
+    SDL_Color k = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_FRect f{r.x, r.y, r.width, r.height};
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlRenderDevice::SetClip(const Rect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+               std::max(0, static_cast<int>(std::ceil(clip->width))), std::max(0, static_cast<int>(std::ceil(clip->height)))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    texts_->EndFrame();
+}
+
+Vector3 SdlRenderDevice::PictureSize(std::string_view picture) { return textures_->NaturalSize(picture); }
+
+Vector3 SdlRenderDevice::MeasureText(const Text& t) { return texts_->Measure(t); }
+
+bool SdlRenderDevice::SaveScreenshot(const std::string& file) {
+    int w = width(), h = height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        Log::Error("Render", "cannot make a screenshot surface: {}", SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) Log::Error("Render", "cannot read the frame: {}", SDL_GetError());
+    if (ok) {
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+        if (!ok) Log::Error("Render", "cannot write \"{}\": {}", file, IMG_GetError());
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine::platform

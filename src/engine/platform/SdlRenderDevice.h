@@ -1,0 +1,66 @@
+#pragma once
+// SdlRenderDevice: RenderDevice on SDL2's 2-D renderer. Two ways to make one: a window of any
+// size (resizable, accelerated renderer with a software fallback), or an offscreen surface with
+// SDL's software renderer, which needs no display and gives byte-identical frames on every
+// machine (screenshots, reference images, benchmarks).
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/FontLibrary.h"
+#include "engine/platform/RenderDevice.h"
+#include "engine/platform/TextCache.h"
+#include "engine/platform/TextureCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine::platform {
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    struct Options {
+        int width = 1080;
+        int height = 1920;
+        std::string title = "Tiberon";
+        bool offscreen = false;   // software renderer on a surface, no window
+        bool resizable = true;
+    };
+
+    // nullptr (with a log line) when SDL cannot give a window or renderer.
+    static std::unique_ptr<SdlRenderDevice> Create(const Options& options);
+    ~SdlRenderDevice() override;
+
+    int width() const override;
+    int height() const override;
+    void BeginFrame(const Color& clear) override;
+    void DrawSprite(const Sprite& s) override;
+    void DrawSliced(const Sliced& s) override;
+    void DrawText(const Text& t) override;
+    void FillRect(const Rect& r, const Color& c) override;
+    void SetClip(const Rect* clip) override;
+    void Present() override;
+    Vector3 PictureSize(std::string_view picture) override;
+    Vector3 MeasureText(const Text& t) override;
+    bool SaveScreenshot(const std::string& file) override;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    TextureCache& textures() { return *textures_; }
+    TextCache& texts() { return *texts_; }
+
+private:
+    SdlRenderDevice() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;   // offscreen target
+    bool videoStarted_ = false;
+    bool imageStarted_ = false;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+};
+
+}  // namespace engine::platform

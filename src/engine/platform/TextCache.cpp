@@ -1,0 +1,110 @@
+#include "engine/platform/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/platform/FontLibrary.h"
+
+namespace engine::platform {
+namespace {
+
+int PixelSize(const RenderDevice::Text& t) {
+    float px = std::isfinite(t.pixelSize) ? t.pixelSize : 0.0f;
+    return std::clamp(static_cast<int>(std::lround(px)), 1, 1024);
+}
+
+int WrapWidth(const RenderDevice::Text& t) {
+    if (!t.wrap || !(t.box.width >= 1.0f)) return 0;
+    return static_cast<int>(std::min(t.box.width, 16384.0f));
+}
+
+int WrappedAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, slot] : entries_)
+        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+}
+
+std::string TextCache::Key(const RenderDevice::Text& t, int px, int wrapWidth) {
+    std::string key;
+    key.reserve(t.text.size() + t.font.size() + 24);
+    key.append(t.font).append("|").append(std::to_string(px)).append("|").append(std::to_string(wrapWidth));
+    key.append("|").push_back(static_cast<char>('0' + static_cast<int>(t.align)));
+    key.append("|").append(t.text);
+    return key;
+}
+
+Vector3 TextCache::Measure(const RenderDevice::Text& t) {
+    if (t.text.empty()) return {};
+    int px = PixelSize(t);
+    int wrap = WrapWidth(t);
+    std::string key = Key(t, px, wrap);
+    if (auto it = entries_.find(key); it != entries_.end())
+        return {static_cast<float>(it->second.entry.width), static_cast<float>(it->second.entry.height), 0.0f};
+    Entry e = Get(t);
+    return {static_cast<float>(e.width), static_cast<float>(e.height), 0.0f};
+}
+
+TextCache::Entry TextCache::Get(const RenderDevice::Text& t) {
+    if (t.text.empty()) return {};
+    int px = PixelSize(t);
+    int wrap = WrapWidth(t);
+    std::string key = Key(t, px, wrap);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.entry;
+    }
+    Slot slot;
+    slot.lastUsed = frame_;
+    std::string text(t.text);
+    if (TTF_Font* font = fonts_.FontFor(t.font, px, text)) {
+        TTF_SetFontWrappedAlign(font, WrappedAlign(t.align));
+        // Wrapped rendering also breaks at '\n'; a wrap width of 0 breaks only there.
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(wrap));
+        if (s) {
+            slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            slot.entry.width = s->w;
+            slot.entry.height = s->h;
+            SDL_FreeSurface(s);
+            if (slot.entry.texture) {
+                SDL_SetTextureBlendMode(slot.entry.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(slot.entry.texture, SDL_ScaleModeLinear);
+            }
+        } else {
+            Log::Warn("Render", "cannot render text: {}", TTF_GetError());
+        }
+    }
+    auto [pos, inserted] = entries_.emplace(std::move(key), slot);
+    return pos->second.entry;
+}
+
+void TextCache::EndFrame(std::uint32_t keepFrames) {
+    ++frame_;
+    if (frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
+            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::platform
