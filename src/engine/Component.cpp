@@ -1,0 +1,34 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (gameObject_ && awoken_) gameObject_->UpdateComponentEnabled(*this);
+}
+
+CoroutineId Component::StartCoroutine(Routine routine) {
+    if (destroyed_) return 0;
+    return Engine::Current().coroutines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(CoroutineId id) {
+    if (id) Engine::Current().coroutines().Stop(id);
+}
+
+void Component::StopAllCoroutines() { Engine::Current().coroutines().StopAllOf(this); }
+
+void Component::LoadFields(const TemplateFields&) {}
+
+}  // namespace engine

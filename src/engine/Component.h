@@ -1,0 +1,73 @@
+#pragma once
+// Component: behaviour attached to a GameObject, with a small lifecycle the engine drives:
+//   Awake      once, when the component is created (after template fields are loaded)
+//   OnEnable   each time it becomes enabled and its object active in the hierarchy
+//   Start      once, before its first Update
+//   Update     every frame while enabled and active
+//   LateUpdate every frame after all Updates and the frame's coroutine steps
+//   OnDisable  when it stops being enabled/active (also before destruction)
+//   OnDestroy  once, when its object (or the component) is destroyed at the frame's end
+// Deferred routines started here belong to this component and stop when it is destroyed.
+#include <memory>
+#include <string>
+
+#include "engine/Coroutine.h"
+#include "engine/Json.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class TemplateFields;
+
+using CoroutineId = long long;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return gameObject_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Enabled and its object active in the hierarchy (what decides whether it updates).
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+
+    // Starts a routine now; it runs until its first wait before this returns.
+    CoroutineId StartCoroutine(Routine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+    // Template loading: read this component's fields. References to other objects of the
+    // template are resolved through `fields`.
+    virtual void LoadFields(const TemplateFields& fields);
+
+    std::weak_ptr<ObjectLife> lifeToken() const { return life_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    std::shared_ptr<ObjectLife> life_ = std::make_shared<ObjectLife>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroyed_ = false;      // marked for destruction
+    bool hasUpdate_ = true;
+};
+
+}  // namespace engine

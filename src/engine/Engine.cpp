@@ -1,0 +1,219 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+namespace {
+Engine*& CurrentRef() {
+    static Engine* current = nullptr;
+    return current;
+}
+}  // namespace
+
+Engine::Engine() : tweens_(std::make_unique<TweenManager>()), scenes_(*this) {
+    previous_ = CurrentRef();
+    CurrentRef() = this;
+}
+
+Engine::~Engine() {
+    Engine* before = CurrentRef();
+    CurrentRef() = this;  // OnDestroy handlers may reach for the current engine
+    DestroyAll(true);
+    tweens_->Clear();
+    CurrentRef() = before == this ? previous_ : before;
+}
+
+Engine& Engine::Current() {
+    Engine* e = CurrentRef();
+    if (!e) {
+        // No engine yet (a tool or test touching scene code): one lives for the process.
+        static Engine fallback;
+        e = &fallback;
+    }
+    return *e;
+}
+
+Engine* Engine::CurrentOrNull() { return CurrentRef(); }
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        if (parent->destroyed_) MarkDestroy(raw);
+    }
+    return raw;
+}
+
+std::vector<GameObject*> Engine::roots() const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::FindRoot(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->parent_ && !o->destroyed_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+void Engine::RegisterForUpdate(Component* c) {
+    updateList_.push_back(c);
+    pendingStart_.push_back(c);
+}
+
+void Engine::MarkDestroy(GameObject* object) {
+    if (!object) return;
+    object->destroyed_ = true;
+    for (auto* ch : object->children_) MarkDestroy(ch);
+    destroyPending_ = true;
+}
+
+void Engine::MarkDestroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->destroyed_ = true;
+    pendingComponentDestroys_.push_back(component);
+    destroyPending_ = true;
+}
+
+void Engine::NotifyDestroyed(GameObject* object) {
+    // Top-down: disable, then destroy, every component of the subtree.
+    std::vector<Component*> comps;
+    for (auto& c : object->components_) comps.push_back(c.get());
+    for (auto* c : comps) {
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        c->destroyed_ = true;
+        coroutines_.StopAllOf(c);
+        if (c->awoken_) c->OnDestroy();
+    }
+    std::vector<GameObject*> kids = object->children_;
+    for (auto* ch : kids) {
+        ch->destroyed_ = true;
+        NotifyDestroyed(ch);
+    }
+}
+
+void Engine::FlushDestroyed() {
+    FramePhase before = phase_;
+    phase_ = FramePhase::Cleanup;
+    for (int round = 0; destroyPending_ && round < 64; ++round) {
+        destroyPending_ = false;
+        // Single components first.
+        std::vector<Component*> lone;
+        lone.swap(pendingComponentDestroys_);
+        for (auto* c : lone) {
+            GameObject* go = c->gameObject_;
+            if (go->destroyed_) continue;  // goes with its object below
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            coroutines_.StopAllOf(c);
+            if (c->awoken_) c->OnDestroy();
+        }
+        std::vector<GameObject*> victims;
+        for (auto& o : objects_)
+            if (o->destroyed_ && !(o->parent_ && o->parent_->destroyed_)) victims.push_back(o.get());
+        for (auto* v : victims) NotifyDestroyed(v);
+        for (auto* v : victims)
+            if (v->parent_ && !v->parent_->destroyed_) std::erase(v->parent_->children_, v);
+        auto dead = [](Component* c) { return c->destroyed_; };
+        std::erase_if(updateList_, dead);
+        std::erase_if(pendingStart_, dead);
+        // Free single components from live objects.
+        for (auto* c : lone) {
+            GameObject* go = c->gameObject_;
+            if (go->destroyed_) continue;
+            std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    }
+    phase_ = before;
+}
+
+void Engine::DestroyAll(bool includePersistent) {
+    for (auto& o : objects_)
+        if (!o->parent_ && (includePersistent || !o->persistent_)) MarkDestroy(o.get());
+    FlushDestroyed();
+}
+
+void Engine::Tick(float unscaledDelta) {
+    Engine* before = CurrentRef();
+    CurrentRef() = this;
+
+    FrameTime& t = time_;
+    float dt = std::clamp(unscaledDelta, 0.0f, t.maximumDeltaTime);
+    t.frameCount += 1;
+    t.unscaledDeltaTime = dt;
+    t.deltaTime = dt * t.timeScale;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+    t.unscaledTime += dt;
+    t.time += t.deltaTime;
+
+    phase_ = FramePhase::Start;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+
+    phase_ = FramePhase::Update;
+    const size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
+    }
+
+    phase_ = FramePhase::Coroutines;
+    coroutines_.Run(CoroutinePhase::Frame);
+
+    phase_ = FramePhase::Tweens;
+    tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
+
+    phase_ = FramePhase::LateUpdate;
+    const size_t m = updateList_.size();
+    for (size_t i = 0; i < m; ++i) {
+        Component* c = updateList_[i];
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+    }
+
+    phase_ = FramePhase::Draw;
+    if (drawHook_) drawHook_();
+
+    phase_ = FramePhase::EndOfFrame;
+    coroutines_.Run(CoroutinePhase::EndOfFrame);
+
+    FlushDestroyed();
+    phase_ = FramePhase::Cleanup;
+    scenes_.ProcessPending();
+    phase_ = FramePhase::Idle;
+
+    CurrentRef() = before ? before : this;
+}
+
+void Engine::RunFrames(int frames, float step) {
+    for (int i = 0; i < frames; ++i) Tick(step);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames, float step) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Tick(step);
+    }
+    return done();
+}
+
+}  // namespace engine

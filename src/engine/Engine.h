@@ -1,0 +1,87 @@
+#pragma once
+// Engine: the scene graph and the frame loop. It owns every GameObject, the frame clock,
+// the deferred routines, the tweens and the scenes. One frame (Tick) runs, in order:
+//   Start for new components, Update, coroutine steps, tweens, LateUpdate, the draw hook,
+//   end-of-frame coroutine steps, destruction of marked objects, then a pending scene load.
+// Structural changes requested during the frame (Destroy, LoadScene) happen at those points.
+// Game code reaches the running engine through Engine::Current() (set by the constructor,
+// restored by the destructor), so tests can run their own engine in isolation.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CoroutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class TweenManager;
+
+enum class FramePhase { Idle, Start, Update, Coroutines, Tweens, LateUpdate, Draw, EndOfFrame, Cleanup };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs one frame of `unscaledDelta` real seconds.
+    void Tick(float unscaledDelta);
+    // Runs `frames` frames of a fixed step (headless players and tests).
+    void RunFrames(int frames, float step = 1.0f / 60.0f);
+    // Runs frames until `done` or until `maxFrames` ran; returns whether done became true.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames, float step = 1.0f / 60.0f);
+    // Called between LateUpdate and the end-of-frame phase (the renderer draws here).
+    void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    FramePhase phase() const { return phase_; }
+    CoroutineScheduler& coroutines() { return coroutines_; }
+    TweenManager& tweens() { return *tweens_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    std::vector<GameObject*> roots() const;
+    size_t objectCount() const { return objects_.size(); }
+    // Root object with this name in the live scene, or nullptr.
+    GameObject* FindRoot(std::string_view name) const;
+    // Marks every object (persistent ones too when includePersistent) and flushes at once.
+    void DestroyAll(bool includePersistent);
+    // Frees everything marked for destruction now (the end-of-frame point).
+    void FlushDestroyed();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void MarkDestroy(GameObject* object);
+    void MarkDestroy(Component* component);
+    void RegisterForUpdate(Component* c);
+    void NotifyDestroyed(GameObject* object);
+
+    FrameTime time_;
+    FramePhase phase_ = FramePhase::Idle;
+    CoroutineScheduler coroutines_;
+    std::unique_ptr<TweenManager> tweens_;
+    SceneManager scenes_;
+    std::function<void()> drawHook_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingComponentDestroys_;
+    bool destroyPending_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

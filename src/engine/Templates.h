@@ -1,0 +1,29 @@
+#pragma once
+// Templates: loading and instantiating templates (prefabs) by resource path, for example
+// "Game/Skin1/Nodes/BeginNode". Loaded templates are cached by path for the whole run. A missing
+// or broken template gives nullptr and one log line; an unknown component type inside one is
+// skipped with a warning.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Template.h"
+
+namespace engine {
+
+class GameObject;
+
+class Templates {
+public:
+    // nullptr when the resource is missing or not a valid template.
+    static std::shared_ptr<const Template> Load(std::string_view path);
+    // A template from text (tests, generated content); nullptr when invalid.
+    static std::shared_ptr<const Template> FromText(std::string_view text, std::string path = "<text>");
+    // Builds the object tree under `parent`: every component is created, its fields loaded,
+    // then the tree is awoken top-down (Awake, OnEnable). Returns the root, or nullptr.
+    static GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
+    static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+    static void ClearCache();
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Time: the frame clock every component reads. Game time (deltaTime, time) is scaled by
+// timeScale and stands still at 0; unscaled time always runs (window animations, real waits).
+// Don't read a wall clock in game code: it breaks pause and headless determinism.
+
+namespace engine {
+
+struct FrameTime {
+    float deltaTime = 0.0f;          // scaled seconds of this frame
+    float unscaledDeltaTime = 0.0f;  // real seconds of this frame (clamped to maximumDeltaTime)
+    float smoothDeltaTime = 0.0f;    // scaled, smoothed over recent frames
+    double time = 0.0;               // scaled seconds since start
+    double unscaledTime = 0.0;       // real seconds since start
+    long long frameCount = 0;        // frames run so far (the current frame's number during Tick)
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+class Time {
+public:
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float smoothDeltaTime();
+    static double time();
+    static double unscaledTime();
+    static long long frameCount();
+    static float timeScale();
+    // Negative values are clamped to 0.
+    static void SetTimeScale(float scale);
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "engine/Ref.h"
+
+using namespace engine;
+using enginetest::Recorder;
+
+namespace {
+Recorder* AddRecorder(GameObject* o, std::vector<std::string>& log, const std::string& id) {
+    // Set the log before Awake runs: attach without awakening is internal, so record from here.
+    auto* r = o->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = id;
+    return r;
+}
+}  // namespace
+
+TEST(GameObjectTest, LifecycleRunsInOrderAcrossFrames) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto* o = GameObject::Create("a");
+    AddRecorder(o, log, "a");
+    engine.Tick(1.0f / 60);
+    engine.Tick(1.0f / 60);
+    o->SetActive(false);
+    o->SetActive(true);
+    GameObject::Destroy(o);
+    EXPECT_FALSE(log.empty());
+    engine.Tick(1.0f / 60);
+    std::vector<std::string> expected = {"a.Start",     "a.Update",   "a.LateUpdate", "a.Update",
+                                         "a.LateUpdate", "a.OnDisable", "a.OnEnable",   "a.Update",
+                                         "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST(GameObjectTest, DestroyDuringUpdateTakesEffectAtFrameEnd) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    auto* child = GameObject::Create("child", b);
+    auto* ra = AddRecorder(a, log, "a");
+    AddRecorder(b, log, "b");
+    AddRecorder(child, log, "child");
+    Ref<GameObject> refB(b), refChild(child);
+    ra->onUpdate = [&] { GameObject::Destroy(refB.get()); };  // null once gone: a no-op
+    engine.Tick(1.0f / 60);
+    // b and its child still ran this frame, then went away together.
+    EXPECT_NE(std::find(log.begin(), log.end(), "b.Update"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "child.OnDestroy"), log.end());
+    EXPECT_EQ(refB.get(), nullptr);
+    EXPECT_EQ(refChild.get(), nullptr);
+    EXPECT_EQ(engine.objectCount(), 1u);
+    log.clear();
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "a.LateUpdate"}));
+}
+
+TEST(GameObjectTest, WeakHandlesReadNullAfterDestruction) {
+    Engine engine;
+    auto* o = GameObject::Create("o");
+    auto* c = o->AddComponent<Recorder>();
+    Ref<GameObject> ro(o);
+    Ref<Recorder> rc(c);
+    Ref<Component> base = rc;
+    GameObject::Destroy(c);
+    engine.Tick(0.016f);
+    EXPECT_EQ(rc.get(), nullptr);
+    EXPECT_EQ(base.get(), nullptr);
+    EXPECT_EQ(ro.get(), o);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    GameObject::Destroy(o);
+    engine.Tick(0.016f);
+    EXPECT_FALSE(ro);
+}
+
+TEST(GameObjectTest, InactiveParentSilencesChildrenAndTransformsCompose) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto* parent = GameObject::Create("p");
+    auto* child = GameObject::Create("c", parent);
+    AddRecorder(child, log, "c");
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    engine.Tick(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "c.Update"), 0);
+
+    parent->SetLocalPosition({1, 2, 0});
+    parent->SetLocalRotation(90);
+    parent->SetLocalScale({2, 2, 1});
+    child->SetLocalPosition({1, 0, 0});
+    Vector3 w = child->position();
+    EXPECT_NEAR(w.x, 1.0f, 1e-5);
+    EXPECT_NEAR(w.y, 4.0f, 1e-5);
+    child->SetPosition({5, 5, 0});
+    EXPECT_TRUE(Vector3::Approximately(child->position(), {5, 5, 0}));
+    EXPECT_EQ(parent->Find("c"), child);
+}
+
+TEST(GameObjectTest, SceneLoadKeepsPersistentObjects) {
+    Engine engine;
+    int built = 0;
+    engine.scenes().Register("A", [&] { GameObject::Create("fromA"); ++built; });
+    engine.scenes().Register("B", [&] { GameObject::Create("fromB"); ++built; });
+    auto* keep = GameObject::Create("keep");
+    keep->DontDestroyOnLoad();
+    Ref<GameObject> keepRef(keep);
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("A"));
+    EXPECT_TRUE(engine.scenes().LoadScene("B"));
+    EXPECT_NE(engine.FindRoot("fromA"), nullptr);  // deferred to the frame's end
+    engine.Tick(0.016f);
+    EXPECT_EQ(engine.FindRoot("fromA"), nullptr);
+    EXPECT_NE(engine.FindRoot("fromB"), nullptr);
+    EXPECT_EQ(keepRef.get(), keep);
+    EXPECT_EQ(engine.scenes().activeScene(), "B");
+    EXPECT_FALSE(engine.scenes().LoadScene("Nowhere"));
+    EXPECT_EQ(built, 2);
+}
