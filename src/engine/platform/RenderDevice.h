@@ -30,6 +30,7 @@ public:
         bool flipX = false;
         bool flipY = false;
         Color color = Color::White();  // multiplies the picture's colour and alpha
+        Rect source{0.0f, 0.0f, 1.0f, 1.0f};  // part of the picture, in fractions from its top left
     };
 
     // A nine-slice picture: the corners keep their size, the edges stretch along one direction,

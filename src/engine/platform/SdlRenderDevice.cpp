@@ -103,16 +103,27 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
 
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
     if (!Drawable(s.width, s.height, s.color)) return;
-    auto e = textures_->Get(s.picture, std::max(s.width, s.height));
+    // A part of a picture is rasterised for the size the whole picture would have.
+    float fullW = s.source.width > 0.0f ? s.width / s.source.width : s.width;
+    float fullH = s.source.height > 0.0f ? s.height / s.source.height : s.height;
+    auto e = textures_->Get(s.picture, std::max(fullW, fullH));
     if (!e.texture) return;
     Tint(e.texture, s.color);
     SDL_FRect dst{s.pivot.x - s.pivotX * s.width, s.pivot.y - s.pivotY * s.height, s.width, s.height};
     SDL_FPoint centre{s.pivotX * s.width, s.pivotY * s.height};
     int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src{0, 0, e.width, e.height};
+    const SDL_Rect* part = nullptr;
+    if (s.source.x != 0.0f || s.source.y != 0.0f || s.source.width != 1.0f || s.source.height != 1.0f) {
+        src = {static_cast<int>(std::lround(s.source.x * e.width)), static_cast<int>(std::lround(s.source.y * e.height)),
+               std::max(1, static_cast<int>(std::lround(s.source.width * e.width))),
+               std::max(1, static_cast<int>(std::lround(s.source.height * e.height)))};
+        part = &src;
+    }
     if (s.angle == 0.0f && flip == 0)
-        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, e.texture, part, &dst);
     else
-        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, s.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, e.texture, part, &dst, s.angle, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {

@@ -1,0 +1,53 @@
+#pragma once
+// SceneRenderer: draws a frame of the running engine's scene on a device. Cameras draw in
+// order of depth; each draws the active renderers of the layers it sees, sorted (see
+// Renderer). Screen-space overlays follow. Install it as the engine's draw hook; the caller
+// presents the frame (after taking a screenshot, if it wants one).
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+class Camera;
+namespace platform {
+class RenderDevice;
+}
+
+class SceneRenderer {
+public:
+    SceneRenderer(Engine& engine, platform::RenderDevice& device);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Sets the engine's draw hook to Render().
+    void Install();
+    void Render();
+
+    // Sorting layers from back to front; unknown names sort as "Default".
+    void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
+    int SortingLayerIndex(const std::string& name) const;
+    // Colour of the screen where no camera clears.
+    Color clearColor = Color::Black();
+
+    Screen& screen() { return screen_; }
+    // Renderers drawn in the last frame, in draw order (for tests and statistics).
+    const std::vector<Renderer*>& lastDrawn() const { return drawn_; }
+
+    // The renderers a camera draws, in draw order.
+    std::vector<Renderer*> Collect(const Camera& camera) const;
+
+private:
+    Engine& engine_;
+    platform::RenderDevice& device_;
+    Screen screen_;
+    std::vector<std::string> layers_{"Background", "Default", "Paths", "Nodes", "Characters", "Effects", "Foreground", "UI"};
+    std::vector<Renderer*> drawn_;
+};
+
+}  // namespace engine

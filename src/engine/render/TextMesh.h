@@ -1,0 +1,32 @@
+#pragma once
+// TextMesh: text in the scene (counters on nodes, comments). `characterSize` is the em height
+// in world units; `anchor` says which point of the text block sits at the object's position;
+// `alignment` lines up the lines of a multi-line block; `wrapWidth` (world units, 0 = none)
+// breaks long lines at spaces.
+#include <string>
+
+#include "engine/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class TextMesh : public Renderer {
+public:
+    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment { Left, Center, Right };
+
+    std::string text;
+    std::string font = "Fonts/DejaVuSans";
+    float characterSize = 0.5f;
+    Color color = Color::White();
+    Anchor anchor = Anchor::MiddleCenter;
+    Alignment alignment = Alignment::Center;
+    float wrapWidth = 0.0f;
+
+    void Draw(const DrawContext& context) override;
+    void LoadFields(const TemplateFields& fields) override;
+
+    static Anchor ParseAnchor(const std::string& name, Anchor def);
+};
+
+}  // namespace engine
