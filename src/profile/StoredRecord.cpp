@@ -1,0 +1,48 @@
+#include "profile/StoredRecord.h"
+
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+
+using engine::Json;
+using engine::Log;
+using engine::Preferences;
+
+namespace {
+constexpr const char* kTag = "Profile";
+}
+
+std::string StoredRecord::BackupKey(std::string_view key) { return std::string(key) + ".corrupt"; }
+
+bool StoredRecord::IsLevelsRecord(const Json::Value& v) {
+    if (!v.is_object()) return false;
+    const Json::Value* levels = Json::Find(v, "lvl");
+    if (!levels) return true;
+    if (!levels->is_array()) return false;
+    for (const auto& entry : *levels) {
+        if (!entry.is_object()) return false;
+        const Json::Value* tasks = Json::Find(entry, "tsk");
+        if (tasks && !tasks->is_array()) return false;
+    }
+    return true;
+}
+
+std::optional<Json::Value> StoredRecord::Read(std::string_view key, ShapeCheck check) {
+    auto& store = Preferences::Current();
+    auto text = store.Get(key);
+    if (!text) return std::nullopt;
+    auto parsed = Json::Parse(*text);
+    if (parsed && (!check || check(parsed.value))) return std::move(parsed.value);
+
+    std::string backup = BackupKey(key);
+    bool kept = store.SetString(backup, *text);
+    Log::Error(kTag, "stored \"{}\" is unreadable ({}); using defaults for it{}", key,
+               parsed ? "unexpected shape" : parsed.error,
+               kept ? ", the text is kept under \"" + backup + "\"" : " and it could not be backed up");
+    return std::nullopt;
+}
+
+bool StoredRecord::Write(std::string_view key, std::string_view text) {
+    if (Preferences::Current().SetString(key, text)) return true;
+    Log::Error(kTag, "could not save \"{}\"", key);
+    return false;
+}
