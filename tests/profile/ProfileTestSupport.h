@@ -48,7 +48,9 @@ protected:
 
 // The shipped catalogues, loaded once.
 inline void LoadCatalogues() {
-    if (!Info::IsInited()) ASSERT_TRUE(Info::Init());
+    if (!Info::IsInited()) {
+        ASSERT_TRUE(Info::Init());
+    }
 }
 
 }  // namespace profile_test
