@@ -1,0 +1,114 @@
+// Contract of `tiberon-tool profile --data-dir DIR show|init|complete LIST LEVEL_ID`: the stored
+// records as the game writes them, checkable from outside the game.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Preferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class ProfileCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) /
+               ("profile-tool-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "data");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Result Tool(const std::string& args) {
+        std::string command = std::string("'") + TIBERON_TOOL_PATH + "' profile --data-dir '" + (dir_ / "data").string() +
+                              "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
+        int raw = std::system(command.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = ReadAll(dir_ / "out");
+        r.err = ReadAll(dir_ / "err");
+        return r;
+    }
+    std::string Line(const std::string& out, const std::string& key) {
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+        return "<absent>";
+    }
+    fs::path dir_;
+};
+}  // namespace
+
+TEST_F(ProfileCommandTest, InitWritesTheFirstStartRecord) {
+    auto init = Tool("init");
+    ASSERT_EQ(init.status, 0) << init.err;
+    auto show = Tool("show");
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(Line(show.out, "Profile.Info"),
+              R"({"fd":1,"ml":"0","sc":3,"cc":3,"dc":3,"th":0,"rn":0,"rl":0,)"
+              R"("rts":[{"s":0,"lv":0,"bv":0},{"s":0,"lv":0,"bv":0},{"s":0,"lv":0,"bv":0}],"su":[]})");
+    // Keys come in byte order, one a line.
+    std::istringstream in(show.out);
+    std::string previous;
+    for (std::string line; std::getline(in, line);) {
+        std::string key = line.substr(0, line.find('='));
+        EXPECT_LT(previous, key);
+        previous = key;
+    }
+}
+
+TEST_F(ProfileCommandTest, CompleteMarksALevelAsAWonRunWould) {
+    auto done = Tool("complete preset 2");
+    ASSERT_EQ(done.status, 0) << done.err;
+    EXPECT_EQ(done.out, "preset level 2: Completed\n");
+    auto show = Tool("show");
+    std::string levels = Line(show.out, "Preset.Levels");
+    EXPECT_EQ(levels.rfind(R"({"lvl":[{"id":"1","s":0,"tsk":[{"s":0,"lv":0,"bv":0},{"s":0,"lv":0,"bv":0},{"s":0,"lv":0,"bv":0}]},{"id":"2","s":1,"tsk":[{"s":1,)", 0),
+              0u)
+        << levels;
+    EXPECT_EQ(Line(show.out, "Strong.Levels"), "<absent>");
+    ASSERT_EQ(Tool("complete strong 1").status, 0);
+    EXPECT_NE(Line(Tool("show").out, "Strong.Levels").find(R"({"id":"1","s":1,)"), std::string::npos);
+}
+
+TEST_F(ProfileCommandTest, BadArgumentsAndUnknownLevels) {
+    struct Case { const char* args; int status; };
+    const Case cases[] = {{"", 2}, {"frobnicate", 2}, {"complete custom 1", 2}, {"complete preset", 2},
+                          {"complete preset 9999", 1}};
+    for (const auto& c : cases) {
+        auto r = Tool(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_FALSE(r.err.empty()) << c.args;
+    }
+}
+
+TEST_F(ProfileCommandTest, ShowKeepsEachValueOnItsLine) {
+    {
+        auto store = engine::Preferences::Open(dir_ / "data");
+        ASSERT_TRUE(store);
+        store->SetString("Custom.Level1", "{\n\"id\":\"1\",\n\"v\":\"a\\\\b\"}");
+    }
+    auto show = Tool("show");
+    ASSERT_EQ(show.status, 0);
+    EXPECT_EQ(show.out, "Custom.Level1={\\n\"id\":\"1\",\\n\"v\":\"a\\\\\\\\b\"}\n");
+}
