@@ -37,14 +37,7 @@ std::string CustomLevelsProfile::NextId() {
 }
 
 CustomLevelsProfile::LevelPtr CustomLevelsProfile::AddLevel() {
-    std::shared_ptr<LevelInfo> content = Info::GetEditorLevel();
-    content->id = NextId();
-    auto level = std::make_shared<LevelProfile>(content);
-    Attach(*level);
-    levels_.push_back(level);
-    SaveLevels();
-    SaveLevel(level->id());
-    return level;
+    return CustomLevelsProfile::AddLevel(std::shared_ptr<LevelInfo>(Info::GetEditorLevel()));
 }
 
 CustomLevelsProfile::LevelPtr CustomLevelsProfile::AddLevel(std::shared_ptr<LevelInfo> info) {

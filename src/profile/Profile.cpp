@@ -126,56 +126,37 @@ GameType Profile::gameType() {
     return (currentLevelsList && currentLevelsList == runner) ? GameType::Runner : GameType::Level;
 }
 
-void Profile::SetFirstRunDone(bool value) {
-    if (value == firstRunDone_) return;
-    firstRunDone_ = value;
+template <typename T>
+bool Profile::StoreAndSave(T& field, T value) {
+    if (field == value) return false;
+    field = value;
     SaveInfo();
+    return true;
 }
+
+void Profile::SetFirstRunDone(bool value) { StoreAndSave(firstRunDone_, value); }
 
 void Profile::SetManualLevelId(int value) {
-    if (value <= manualLevelId_) return;
-    manualLevelId_ = value;
-    SaveInfo();
+    if (value > manualLevelId_) StoreAndSave(manualLevelId_, value);
 }
 
-void Profile::SetRateUsNeverShowAgain(bool value) {
-    if (value == rateUsNeverShowAgain_) return;
-    rateUsNeverShowAgain_ = value;
-    SaveInfo();
-}
-
-void Profile::SetRateUsShowedForLevel(int value) {
-    if (value == rateUsShowedForLevel_) return;
-    rateUsShowedForLevel_ = value;
-    SaveInfo();
-}
+void Profile::SetRateUsNeverShowAgain(bool value) { StoreAndSave(rateUsNeverShowAgain_, value); }
+void Profile::SetRateUsShowedForLevel(int value) { StoreAndSave(rateUsShowedForLevel_, value); }
 
 void Profile::SetSkipsCount(int value) {
-    if (value == skipsCount_) return;
-    skipsCount_ = value;
-    SaveInfo();
-    OnSkipsCountChange();
+    if (StoreAndSave(skipsCount_, value)) OnSkipsCountChange();
 }
 
 void Profile::SetChargesCount(int value) {
-    if (value == chargesCount_) return;
-    chargesCount_ = value;
-    SaveInfo();
-    OnChargesCountChange();
+    if (StoreAndSave(chargesCount_, value)) OnChargesCountChange();
 }
 
 void Profile::SetDebuggersCount(int value) {
-    if (value == debuggersCount_) return;
-    debuggersCount_ = value;
-    SaveInfo();
-    OnDebuggersCountChange();
+    if (StoreAndSave(debuggersCount_, value)) OnDebuggersCountChange();
 }
 
 void Profile::SetTasksHintShown(bool value) {
-    if (value == isTasksHintShown_) return;
-    isTasksHintShown_ = value;
-    SaveInfo();
-    OnTasksHintShownChange();
+    if (StoreAndSave(isTasksHintShown_, value)) OnTasksHintShownChange();
 }
 
 std::shared_ptr<SkinProfile> Profile::GetSkin(const std::string& id) {
@@ -197,6 +178,13 @@ void Profile::SetSkinUnlockShown() {
     SaveInfo();
 }
 
+std::vector<PresetLevelsProfile*> Profile::CampaignLists() {
+    std::vector<PresetLevelsProfile*> lists;
+    if (preset) lists.push_back(preset.get());
+    if (strong) lists.push_back(strong.get());
+    return lists;
+}
+
 void Profile::Reset() {
     firstRunDone_ = false;
     manualLevelId_ = 0;
@@ -204,9 +192,7 @@ void Profile::Reset() {
     isTasksHintShown_ = false;
     rateUsNeverShowAgain_ = false;
     rateUsShowedForLevel_ = 0;
-    for (PresetLevelsProfile* list : {static_cast<PresetLevelsProfile*>(preset.get()),
-                                      static_cast<PresetLevelsProfile*>(strong.get())}) {
-        if (!list) continue;
+    for (PresetLevelsProfile* list : CampaignLists()) {
         list->Reset();
         list->SetPageIndex(0);
     }
@@ -216,9 +202,7 @@ void Profile::Reset() {
 }
 
 void Profile::CompleteAll() {
-    for (PresetLevelsProfile* list : {static_cast<PresetLevelsProfile*>(preset.get()),
-                                      static_cast<PresetLevelsProfile*>(strong.get())}) {
-        if (!list) continue;
+    for (PresetLevelsProfile* list : CampaignLists()) {
         list->CompleteAll();
         list->SetPageIndex(0);
     }

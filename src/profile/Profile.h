@@ -103,6 +103,10 @@ public:
 
 private:
     static void ResetValues();
+    // Stores a changed value and saves the record; false when the value was the same.
+    template <typename T>
+    static bool StoreAndSave(T& field, T value);
+    static std::vector<PresetLevelsProfile*> CampaignLists();
     static bool IsInfoRecord(const engine::Json::Value& v);
 
     static inline std::shared_ptr<SharingLink> sharingLink_;

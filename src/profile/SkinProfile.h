@@ -1,7 +1,8 @@
 #pragma once
-// SkinProfile: whether the player has opened one skin of the catalogue. Skin "1" is always
-// open; the others open when the level named by the skin's openLevelId is won. Not stored:
-// the screens derive it from level progress.
+// SkinProfile: one skin of the catalogue as the player has it. Skin "1" is always open; the
+// level scene opens another when the level named by its openLevelId is won. The state lives
+// only in memory: which skins the player may pick is judged from level progress (the campaign
+// lists' IsSkinLocked).
 #include "engine/CallbackList.h"
 #include "level/SkinInfo.h"
 #include "profile/SkinState.h"
