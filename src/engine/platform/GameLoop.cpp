@@ -1,0 +1,75 @@
+#include "engine/platform/GameLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/SdlEventPump.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine::platform {
+
+GameLoop::GameLoop(Engine& engine, const Options& options) : engine_(engine), options_(options) {
+    SdlRenderDevice::Options o;
+    o.width = options.width;
+    o.height = options.height;
+    o.title = options.title;
+    o.offscreen = options.offscreen;
+    device_ = SdlRenderDevice::Create(o);
+    if (!device_) return;
+    renderer_ = std::make_unique<SceneRenderer>(engine_, *device_);
+    renderer_->Install();
+    pump_ = std::make_unique<SdlEventPump>(device_->window());
+}
+
+GameLoop::~GameLoop() {
+    // The draw hook points at our renderer: take it back before the renderer goes.
+    engine_.SetDrawHook(nullptr);
+}
+
+RenderDevice& GameLoop::device() { return *device_; }
+
+void GameLoop::Present() {
+    device_->Present();
+    ++presented_;
+    if (onFramePresented) onFramePresented(presented_);
+}
+
+int GameLoop::Run() {
+    if (!ok()) return 1;
+    FramePacer pacer(options_.framesPerSecond);
+    const float step = static_cast<float>(pacer.targetFrameSeconds());
+    bool first = true;
+    while (!quit_) {
+        if (!pump_->Pump(input_, device_->width(), device_->height())) break;
+        double dt = pacer.Wait();
+        // The first frame has no previous one to measure from: give it one frame's time.
+        engine_.Tick(first ? step : static_cast<float>(dt));
+        first = false;
+        Present();
+    }
+    return 0;
+}
+
+int GameLoop::RunToScreenshot(double seconds, const std::string& file) {
+    if (!ok()) return 1;
+    const double fps = std::max(1, options_.framesPerSecond);
+    const float step = static_cast<float>(1.0 / fps);
+    long long frames = 1;
+    if (std::isfinite(seconds) && seconds > 0.0) frames = std::max<long long>(1, std::llround(seconds * fps));
+    for (long long i = 0; i < frames; ++i) {
+        input_.BeginFrame();
+        engine_.Tick(step);
+        if (i + 1 == frames) {
+            if (!device_->SaveScreenshot(file)) return 1;
+            Log::Info("Loop", "frame {} written to {}", frames, file);
+        }
+        Present();
+    }
+    return 0;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,70 @@
+#pragma once
+// GameLoop: runs an Engine on a screen. Two ways:
+//   Run()              a window: SDL events -> Input -> Engine::Tick(real time) -> draw ->
+//                      present, held to 60 frames per second (no vertical sync);
+//   RunToScreenshot()  offscreen with the software renderer: fixed 1/60 s frames up to a time,
+//                      then the last frame is written as a PNG (deterministic pictures).
+// The scene renderer is installed as the engine's draw hook, so every Tick draws the frame.
+// Build the scene after making the loop (the first scene's canvases then see the real screen).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Input.h"
+
+namespace engine {
+class Engine;
+class SceneRenderer;
+}  // namespace engine
+
+namespace engine::platform {
+
+class RenderDevice;
+class SdlRenderDevice;
+class SdlEventPump;
+
+class GameLoop {
+public:
+    struct Options {
+        int width = 1080;
+        int height = 1920;
+        std::string title = "Tiberon";
+        bool offscreen = false;   // no window: software renderer on a surface
+        int framesPerSecond = 60;
+    };
+
+    // Makes the window (or offscreen frame); ok() is false, with a log line, when that fails.
+    GameLoop(Engine& engine, const Options& options);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
+
+    bool ok() const { return device_ != nullptr; }
+    RenderDevice& device();
+    SceneRenderer& renderer() { return *renderer_; }
+    Input& input() { return input_; }
+
+    // Until the window closes or Quit() is asked; returns the process exit code (0).
+    int Run();
+    // Runs max(1, round(seconds * 60)) frames of 1/60 s and saves the last one to `file`.
+    // Returns 0 when the picture was written, 1 when not.
+    int RunToScreenshot(double seconds, const std::string& file);
+    // Ends Run() after the current frame.
+    void Quit() { quit_ = true; }
+    // Called after each presented frame with the count of frames presented so far.
+    std::function<void(long long)> onFramePresented;
+
+private:
+    void Present();
+
+    Engine& engine_;
+    Options options_;
+    Input input_;
+    std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<SdlEventPump> pump_;
+    long long presented_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace engine::platform
