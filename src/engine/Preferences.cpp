@@ -232,8 +232,14 @@ std::vector<std::string> Preferences::Keys() const {
 }
 
 bool Preferences::BeginBatch() {
-    if (batchDepth_++ > 0) return true;
-    return Exec("BEGIN IMMEDIATE;");
+    if (batchDepth_ > 0) {
+        ++batchDepth_;
+        return true;
+    }
+    // A batch that could not start is not counted, so its CommitBatch cannot end an outer one.
+    if (!Exec("BEGIN IMMEDIATE;")) return false;
+    batchDepth_ = 1;
+    return true;
 }
 
 bool Preferences::CommitBatch() {

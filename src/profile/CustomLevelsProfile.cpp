@@ -9,6 +9,7 @@
 using engine::Json;
 using engine::Log;
 
+
 CustomLevelsProfile::CustomLevelsProfile(std::string prefix) : LevelsListProfile(std::move(prefix)) {
     CustomLevelsProfile::LoadLevels();
 }
@@ -42,6 +43,7 @@ CustomLevelsProfile::LevelPtr CustomLevelsProfile::AddLevel() {
 
 CustomLevelsProfile::LevelPtr CustomLevelsProfile::AddLevel(std::shared_ptr<LevelInfo> info) {
     if (!info) return nullptr;
+    StoredRecord::Batch batch;
     info->id = NextId();
     auto level = std::make_shared<LevelProfile>(info);
     Attach(*level);
@@ -80,6 +82,7 @@ CustomLevelsProfile::LevelPtr CustomLevelsProfile::SaveLevel(const std::string& 
 
 CustomLevelsProfile::LevelPtr CustomLevelsProfile::RemoveLevel(const std::string& id) {
     auto& store = engine::Preferences::Current();
+    StoredRecord::Batch batch;
     if (store.HasKey(LevelKey(id))) store.DeleteKey(LevelKey(id));
     int i = GetLevelIndex(id);
     if (i < 0) return nullptr;

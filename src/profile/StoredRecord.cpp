@@ -46,3 +46,9 @@ bool StoredRecord::Write(std::string_view key, std::string_view text) {
     Log::Error(kTag, "could not save \"{}\"", key);
     return false;
 }
+
+StoredRecord::Batch::Batch() : open_(Preferences::Current().BeginBatch()) {}
+
+StoredRecord::Batch::~Batch() {
+    if (open_) Preferences::Current().CommitBatch();
+}

@@ -11,6 +11,19 @@
 
 class StoredRecord {
 public:
+    // Groups the writes made while it lives into one transaction, so a process killed in
+    // between never leaves, say, a list entry without its level's content.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        bool open_;
+    };
+
     // Whether a parsed record has the shape its reader expects.
     using ShapeCheck = bool (*)(const engine::Json::Value&);
 
