@@ -41,6 +41,18 @@ public:
         float borderLeft = 0.0f, borderTop = 0.0f, borderRight = 0.0f, borderBottom = 0.0f;
         float borderScale = 1.0f;
         bool fillCenter = true;
+
+        // Borders as templates give them: left, bottom, right, top.
+        static Sliced Of(const Sprite& s, float left, float bottom, float right, float top, float scale) {
+            Sliced out;
+            out.sprite = s;
+            out.borderLeft = left;
+            out.borderBottom = bottom;
+            out.borderRight = right;
+            out.borderTop = top;
+            out.borderScale = scale;
+            return out;
+        }
     };
 
     struct Text {

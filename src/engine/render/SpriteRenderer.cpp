@@ -54,14 +54,8 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
     s.height = size.y * sy * ppu;
     if (Offscreen(centre, s.width, s.height, ctx.screen())) return;
     if (drawMode == DrawMode::Sliced) {
-        platform::RenderDevice::Sliced sl;
-        sl.sprite = s;
-        sl.borderLeft = borderLeft;
-        sl.borderRight = borderRight;
-        sl.borderTop = borderTop;
-        sl.borderBottom = borderBottom;
-        sl.borderScale = ppu * std::min(sx, sy) / kPixelsPerUnit;
-        ctx.device().DrawSliced(sl);
+        ctx.device().DrawSliced(platform::RenderDevice::Sliced::Of(s, borderLeft, borderBottom, borderRight, borderTop,
+                                                                   ppu * std::min(sx, sy) / kPixelsPerUnit));
         return;
     }
     // Tiled: whole tiles from the lower-left corner, the last row and column cut to fit.

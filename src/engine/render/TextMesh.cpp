@@ -1,6 +1,5 @@
 #include "engine/render/TextMesh.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
@@ -11,14 +10,6 @@
 namespace engine {
 
 TIBERON_COMPONENT(TextMesh);
-
-TextMesh::Anchor TextMesh::ParseAnchor(const std::string& name, Anchor def) {
-    static const std::array<const char*, 9> names = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                                     "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-    for (size_t i = 0; i < names.size(); ++i)
-        if (name == names[i]) return static_cast<Anchor>(i);
-    return def;
-}
 
 void TextMesh::Draw(const DrawContext& ctx) {
     if (text.empty() || !(color.a > 0.0f)) return;
@@ -38,8 +29,7 @@ void TextMesh::Draw(const DrawContext& ctx) {
     Vector3 size = ctx.device().MeasureText(t);
     if (!t.wrap) t.box.width = size.x;
     t.box.height = size.y;
-    int a = static_cast<int>(anchor);
-    float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;  // fractions from the top left
+    float fx = AnchorFractionX(anchor), fy = AnchorFractionY(anchor);
     Vector3 p = ctx.ToDevice(go->position());
     t.box.x = p.x - fx * t.box.width;
     t.box.y = p.y - fy * t.box.height;
@@ -53,7 +43,7 @@ void TextMesh::LoadFields(const TemplateFields& f) {
     font = f.String("font", font);
     characterSize = f.Float("characterSize", characterSize);
     color = f.ColorValue("color", color);
-    anchor = ParseAnchor(f.String("anchor"), anchor);
+    anchor = ParseTextAnchor(f.String("anchor"), anchor);
     std::string al = f.String("alignment");
     if (al == "Left") alignment = Alignment::Left;
     else if (al == "Right") alignment = Alignment::Right;

@@ -7,12 +7,13 @@
 
 #include "engine/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
 class TextMesh : public Renderer {
 public:
-    enum class Anchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    using Anchor = TextAnchor;
     enum class Alignment { Left, Center, Right };
 
     std::string text;
@@ -25,8 +26,6 @@ public:
 
     void Draw(const DrawContext& context) override;
     void LoadFields(const TemplateFields& fields) override;
-
-    static Anchor ParseAnchor(const std::string& name, Anchor def);
 };
 
 }  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// Graphic: base of the drawn widgets (Image, Text). Its rectangle is its object's
+// RectTransform; `color` tints it; `raycastTarget` makes it catch pointers in the ray cast.
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/platform/RenderDevice.h"
+
+namespace engine {
+
+class RectTransform;
+class UiDrawContext;
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    void SetAlpha(float a) { color.a = a; }
+    RectTransform* rectTransform() const;
+
+    virtual void DrawGraphic(const UiDrawContext& context) = 0;
+    // Whether a world point of the canvas hits this graphic (its rectangle by default).
+    virtual bool Hit(const Vector3& world) const;
+
+    void LoadFields(const TemplateFields& fields) override;
+
+protected:
+    // The device sprite covering this graphic's rectangle (size, pivot, rotation, colour).
+    bool DeviceRect(const UiDrawContext& ctx, platform::RenderDevice::Sprite& out) const;
+};
+
+}  // namespace engine
