@@ -1,6 +1,6 @@
 #pragma once
 // GameLoop: runs an Engine on a screen. Two ways:
-//   Run()              a window: SDL events -> Input -> Engine::Tick(real time) -> draw ->
+//   Run()              a window: SDL events -> InputState -> Engine::Tick(real time) -> draw ->
 //                      present, held to 60 frames per second (no vertical sync);
 //   RunToScreenshot()  offscreen with the software renderer: fixed 1/60 s frames up to a time,
 //                      then the last frame is written as a PNG (deterministic pictures).
@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Input.h"
+#include "engine/platform/InputState.h"
+#include "engine/platform/SdlInputTranslator.h"
 
 namespace engine {
 class Engine;
@@ -21,7 +22,6 @@ namespace engine::platform {
 
 class RenderDevice;
 class SdlRenderDevice;
-class SdlEventPump;
 
 class GameLoop {
 public:
@@ -42,7 +42,7 @@ public:
     bool ok() const { return device_ != nullptr; }
     RenderDevice& device();
     SceneRenderer& renderer() { return *renderer_; }
-    Input& input() { return input_; }
+    InputState& input() { return input_; }
 
     // Until the window closes or Quit() is asked; returns the process exit code (0).
     int Run();
@@ -56,13 +56,15 @@ public:
 
 private:
     void Present();
+    // Feeds the frame's events to the input; false when the player closed the window.
+    bool PollEvents();
 
     Engine& engine_;
     Options options_;
-    Input input_;
+    InputState input_;
+    SdlInputTranslator translator_;
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<SceneRenderer> renderer_;
-    std::unique_ptr<SdlEventPump> pump_;
     long long presented_ = 0;
     bool quit_ = false;
 };
