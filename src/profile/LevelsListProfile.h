@@ -14,7 +14,8 @@ class LevelsListProfile {
 public:
     using LevelPtr = std::shared_ptr<LevelProfile>;
 
-    // Stores the prefix and reads the page index.
+    // Stores the prefix and reads the page index. A subclass that keeps its ".Info" record in
+    // another form reads it in its own constructor (a base constructor cannot reach overrides).
     explicit LevelsListProfile(std::string prefix);
     virtual ~LevelsListProfile();
     LevelsListProfile(const LevelsListProfile&) = delete;
