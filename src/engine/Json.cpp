@@ -9,6 +9,13 @@ namespace engine {
 
 Json::ParseResult Json::Parse(std::string_view text) {
     ParseResult r;
+    // nlohmann's lexer takes a NUL byte for the end of input and would ignore whatever
+    // follows it; JSON text never holds a raw NUL, so such text is refused outright.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        r.value = nullptr;
+        r.error = "syntax error at byte " + std::to_string(nul) + ": NUL byte in JSON text";
+        return r;
+    }
     try {
         r.value = Value::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
                                /*ignore_comments=*/false);
