@@ -1,6 +1,7 @@
 #pragma once
 // EpisodeInfo: one episode of the catalogues (Part 1.2): skin, folder, title key and levels.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Json.h"

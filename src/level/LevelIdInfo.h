@@ -1,6 +1,7 @@
 #pragma once
 // LevelIdInfo: one level entry of an episode of the catalogues (Part 1.2): id and file name.
 #include <string>
+#include <utility>
 
 #include "engine/Json.h"
 
