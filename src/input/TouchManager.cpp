@@ -79,6 +79,15 @@ void TouchManager::AddTouch(int fingerId, const Vector3& position, TouchPhase ph
     _touches.push_back(t);
 }
 
+void TouchManager::AddEmulatedFingers(const Vector3& mouse, TouchPhase phase) {
+    firstTouch = mouse;
+    AddTouch(0, firstTouch, phase);
+    if (multitouch) {
+        secondTouch = touchesCenter - (firstTouch - touchesCenter);  // finger 0 mirrored through the centre
+        AddTouch(1, secondTouch, phase);
+    }
+}
+
 void TouchManager::EmulateTouches() {
     const InputState& input = InputState::Current();
     const Vector3 mouse(input.mousePosition().x, input.mousePosition().y, 0.0f);
@@ -94,19 +103,9 @@ void TouchManager::EmulateTouches() {
 
     if (input.GetMouseButtonDown(0)) {
         touched = true;
-        firstTouch = mouse;
-        AddTouch(0, firstTouch, TouchPhase::Began);
-        if (multitouch) {
-            secondTouch = touchesCenter - (firstTouch - touchesCenter);
-            AddTouch(1, secondTouch, TouchPhase::Began);
-        }
+        AddEmulatedFingers(mouse, TouchPhase::Began);
     } else if (input.GetMouseButton(0)) {
-        firstTouch = mouse;
-        AddTouch(0, firstTouch, TouchPhase::Moved);
-        if (multitouch) {
-            secondTouch = touchesCenter - (firstTouch - touchesCenter);
-            AddTouch(1, secondTouch, TouchPhase::Moved);
-        }
+        AddEmulatedFingers(mouse, TouchPhase::Moved);  // held: Moved even when standing still
     } else if (input.GetMouseButtonUp(0)) {
         touched = false;
         multitouch = false;

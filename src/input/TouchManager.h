@@ -50,6 +50,7 @@ protected:
 
 private:
     void EmulateTouches();
+    void AddEmulatedFingers(const engine::Vector3& mouse, engine::TouchPhase phase);
     void AddTouch(int fingerId, const engine::Vector3& position, engine::TouchPhase phase);
     void ProcessSceneTouches();
 
