@@ -1,0 +1,342 @@
+#!/usr/bin/env python3
+"""Writes the default skin's pictures (SVG) under resources/.
+
+One flat, rounded style: light shapes with a dark outline, one accent colour per node kind,
+white pictures where the game tints them at run time (path lines, leaves, particles, panels).
+Sizes follow the game's scale of 100 picture pixels per world unit. Run it again after editing;
+it overwrites its own files only.
+"""
+import math
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+
+INK = "#1d2b36"        # outlines and symbols
+PAPER = "#f4f7fb"      # node faces
+SHADE = "#d5dde8"      # the lower rim of node faces
+ACCENT = {
+    "begin": "#3ddc84", "end": "#ff6b6b", "action": "#4fc3f7", "condition": "#ffb74d",
+    "loop": "#ba68c8", "input": "#4db6ac", "subroutine": "#7986cb", "parallel": "#f06292",
+    "union": "#f48fb1", "button": "#ffd54f", "help": "#90a4ae", "object": "#a1887f",
+    "game": "#ffca28", "point": "#cfd8dc",
+}
+written = []
+
+
+def svg(w, h, body, defs=""):
+    d = f"<defs>{defs}</defs>" if defs else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f"{d}{body}</svg>\n")
+
+
+def save(rel, text):
+    path = os.path.join(ROOT, rel + ".svg")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    written.append(rel)
+
+
+def f(v):
+    return f"{v:.2f}".rstrip("0").rstrip(".")
+
+
+def polygon(points, **attrs):
+    pts = " ".join(f"{f(x)},{f(y)}" for x, y in points)
+    return f'<polygon points="{pts}" {attr(attrs)}/>'
+
+
+def attr(a):
+    return " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in a.items())
+
+
+def regular(cx, cy, r, n, rot=-90.0):
+    return [(cx + r * math.cos(math.radians(rot + 360.0 * i / n)), cy + r * math.sin(math.radians(rot + 360.0 * i / n)))
+            for i in range(n)]
+
+
+def star(cx, cy, r1, r2, n, rot=-90.0):
+    pts = []
+    for i in range(2 * n):
+        r = r1 if i % 2 == 0 else r2
+        a = math.radians(rot + 180.0 * i / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+# ---------------------------------------------------------------- node faces (128 px = 1.28 units)
+
+def face(shape, accent, inner=""):
+    """A node: a soft drop shadow, a light face with a rim and an accent ring, and its symbol."""
+    s = 128
+    if shape == "circle":
+        def outline(inset, **a):
+            return f'<circle cx="64" cy="64" r="{f(58 - inset)}" {attr(a)}/>'
+    elif shape == "square":
+        def outline(inset, **a):
+            return (f'<rect x="{f(8 + inset)}" y="{f(8 + inset)}" width="{f(112 - 2 * inset)}" '
+                    f'height="{f(112 - 2 * inset)}" rx="{f(max(4, 26 - inset))}" {attr(a)}/>')
+    elif shape == "diamond":
+        def outline(inset, **a):
+            r = 58 - inset * 1.35
+            return polygon([(64, 64 - r), (64 + r, 64), (64, 64 + r), (64 - r, 64)], stroke_linejoin="round", **a)
+    elif shape == "hexagon":
+        def outline(inset, **a):
+            return polygon(regular(64, 64, 58 - inset * 1.1, 6, 0), stroke_linejoin="round", **a)
+    else:
+        raise ValueError(shape)
+    body = (outline(0, fill="#000000", fill_opacity="0.18", transform="translate(0 5)")
+            + outline(0, fill=accent)
+            + outline(9, fill=SHADE)
+            + outline(11, fill=PAPER, transform="translate(0 -2)")
+            + outline(0, fill="none", stroke=INK, stroke_width="5")
+            + inner)
+    return svg(s, s, body)
+
+
+def play_triangle(c=INK):
+    return polygon([(52, 40), (90, 64), (52, 88)], fill=c, stroke=c, stroke_width="8", stroke_linejoin="round")
+
+
+def flag():
+    return ('<rect x="44" y="34" width="7" height="62" rx="3" fill="%s"/>' % INK
+            + polygon([(51, 36), (88, 46), (51, 60)], fill=ACCENT["end"], stroke=INK, stroke_width="4",
+                      stroke_linejoin="round"))
+
+
+def loop_arrow(c=INK):
+    return (f'<path d="M 64 34 A 30 30 0 1 1 36 54" fill="none" stroke="{c}" stroke-width="9" stroke-linecap="round"/>'
+            + polygon([(22, 50), (40, 38), (46, 60)], fill=c, stroke=c, stroke_width="4", stroke_linejoin="round"))
+
+
+def fork():
+    return (f'<path d="M 40 64 H 58 M 58 64 L 84 42 M 58 64 L 84 86" fill="none" stroke="{INK}" stroke-width="9" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<circle cx="86" cy="42" r="7" fill="{INK}"/><circle cx="86" cy="86" r="7" fill="{INK}"/>')
+
+
+def merge():
+    return (f'<path d="M 42 42 L 66 64 L 42 86 M 66 64 H 88" fill="none" stroke="{INK}" stroke-width="9" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def sub_frames():
+    return (f'<rect x="38" y="44" width="52" height="40" rx="9" fill="none" stroke="{INK}" stroke-width="7"/>'
+            f'<path d="M 52 58 H 76 M 52 70 H 68" stroke="{INK}" stroke-width="6" stroke-linecap="round"/>')
+
+
+def question(c=INK):
+    return (f'<path d="M 48 50 A 16 16 0 1 1 72 64 Q 64 69 64 78" fill="none" stroke="{c}" stroke-width="10" '
+            f'stroke-linecap="round"/><circle cx="64" cy="94" r="6.5" fill="{c}"/>')
+
+
+def gamepad(endless):
+    sym = ('<path d="M 44 64 C 44 50 58 50 64 64 C 70 78 84 78 84 64 C 84 50 70 50 64 64 C 58 78 44 78 44 64 Z" '
+           f'fill="none" stroke="{INK}" stroke-width="8" stroke-linejoin="round"/>') if endless else \
+        polygon(star(64, 64, 30, 13, 5), fill=INK, stroke=INK, stroke_width="3", stroke_linejoin="round")
+    return sym
+
+
+def manual_ring(shape_kind):
+    """A dashed outer ring that says: tap me."""
+    return svg(160, 160, f'<circle cx="80" cy="80" r="72" fill="none" stroke="#ffffff" stroke-width="6" '
+                         f'stroke-dasharray="14 10" stroke-linecap="round"/>')
+
+
+def gen_nodes(base):
+    save(base + "node_begin", face("circle", ACCENT["begin"], play_triangle()))
+    save(base + "node_end", face("circle", ACCENT["end"], flag()))
+    save(base + "node_action", face("square", ACCENT["action"]))
+    save(base + "node_object", face("square", ACCENT["object"],
+                                    f'<rect x="44" y="44" width="40" height="40" rx="8" fill="{INK}"/>'))
+    save(base + "node_condition", face("diamond", ACCENT["condition"]))
+    save(base + "node_loop", face("circle", ACCENT["loop"]))
+    save(base + "node_input", face("hexagon", ACCENT["input"]))
+    save(base + "node_subroutine", face("square", ACCENT["subroutine"], sub_frames()))
+    save(base + "node_parallel", face("circle", ACCENT["parallel"], fork()))
+    save(base + "node_union_begin", face("circle", ACCENT["union"], fork()))
+    save(base + "node_union_end", face("circle", ACCENT["union"], merge()))
+    save(base + "node_button", face("circle", ACCENT["button"],
+                                    f'<circle cx="64" cy="64" r="22" fill="{ACCENT["end"]}" stroke="{INK}" stroke-width="6"/>'))
+    save(base + "node_help", face("circle", ACCENT["help"], question()))
+    save(base + "node_finite_game", face("hexagon", ACCENT["game"], gamepad(False)))
+    save(base + "node_endless_game", face("hexagon", ACCENT["game"], gamepad(True)))
+    # Small joints of paths: turn and point nodes, jumpers.
+    save(base + "node_point", svg(48, 48, f'<circle cx="24" cy="24" r="17" fill="{PAPER}" stroke="{INK}" stroke-width="5"/>'))
+    save(base + "node_jumper", svg(64, 64, f'<circle cx="32" cy="32" r="24" fill="{ACCENT["point"]}" stroke="{INK}" '
+                                           f'stroke-width="5"/><circle cx="32" cy="32" r="9" fill="{INK}"/>'))
+    save(base + "manual_ring", manual_ring("circle"))
+    # State pictures drawn over the faces.
+    arrow = lambda d: polygon([(64 + d * 26, 64), (64 - d * 8, 40), (64 - d * 8, 88)], fill=INK, stroke=INK,
+                              stroke_width="8", stroke_linejoin="round")
+    save(base + "condition_left", svg(128, 128, arrow(-1)))
+    save(base + "condition_right", svg(128, 128, arrow(1)))
+    save(base + "loop_next", svg(128, 128, loop_arrow()))
+    save(base + "loop_skip", svg(128, 128, f'<path d="M 34 64 H 86" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>'
+                                           + polygon([(96, 64), (78, 48), (78, 80)], fill=INK, stroke=INK,
+                                                     stroke_width="6", stroke_linejoin="round")))
+    save(base + "input_on", svg(128, 128, f'<rect x="36" y="50" width="56" height="28" rx="14" fill="{ACCENT["begin"]}" '
+                                          f'stroke="{INK}" stroke-width="6"/><circle cx="78" cy="64" r="10" fill="{PAPER}" '
+                                          f'stroke="{INK}" stroke-width="5"/>'))
+    save(base + "input_off", svg(128, 128, f'<rect x="36" y="50" width="56" height="28" rx="14" fill="{SHADE}" '
+                                           f'stroke="{INK}" stroke-width="6"/><circle cx="50" cy="64" r="10" fill="{PAPER}" '
+                                           f'stroke="{INK}" stroke-width="5"/>'))
+    # The white flash that lights a node when it acts (tinted and faded by the game).
+    save(base + "flash", svg(160, 160, '<circle cx="80" cy="80" r="70" fill="none" stroke="#ffffff" stroke-width="14"/>'
+                                       '<circle cx="80" cy="80" r="56" fill="#ffffff" fill-opacity="0.35"/>'))
+    # Paths: a white bar with round ends (stretched along a link) and its arrow head.
+    save(base + "path_line", svg(64, 24, '<rect x="2" y="4" width="60" height="16" rx="8" fill="#ffffff"/>'))
+    save(base + "path_arrow", svg(48, 48, polygon([(44, 24), (8, 6), (16, 24), (8, 42)], fill="#ffffff",
+                                                  stroke="#ffffff", stroke_width="4", stroke_linejoin="round")))
+    save(base + "path_dot", svg(24, 24, '<circle cx="12" cy="12" r="9" fill="#ffffff"/>'))
+
+
+def gen_icons(base):
+    def icon(name, body):
+        save(base + "action_icon_" + name, svg(96, 96, body))
+    chevron = lambda x: (f'<path d="M {x} 28 L {x + 20} 48 L {x} 68" fill="none" stroke="{INK}" stroke-width="10" '
+                         f'stroke-linecap="round" stroke-linejoin="round"/>')
+    icon("speedup", chevron(26) + chevron(48))
+    icon("speeddown", f'<g transform="translate(96 0) scale(-1 1)">{chevron(26) + chevron(48)}</g>')
+    icon("switch", f'<rect x="18" y="34" width="60" height="28" rx="14" fill="none" stroke="{INK}" stroke-width="8"/>'
+                   f'<circle cx="62" cy="48" r="9" fill="{INK}"/>')
+    battery = (f'<rect x="20" y="30" width="50" height="36" rx="7" fill="none" stroke="{INK}" stroke-width="8"/>'
+               f'<rect x="72" y="40" width="8" height="16" rx="3" fill="{INK}"/>')
+    icon("batteryfull", battery + f'<rect x="29" y="39" width="32" height="18" rx="3" fill="{ACCENT["begin"]}"/>')
+    icon("emitwave", "".join(f'<path d="M {22 + 16 * i} 26 Q {36 + 16 * i} 48 {22 + 16 * i} 70" fill="none" '
+                             f'stroke="{INK}" stroke-width="8" stroke-linecap="round"/>' for i in range(3)))
+    save(base + "help_icon", svg(96, 96, f'<circle cx="48" cy="48" r="40" fill="{ACCENT["help"]}" stroke="{INK}" '
+                                         f'stroke-width="6"/><g transform="translate(-16 -16)">{question(PAPER)}</g>'))
+
+
+# ---------------------------------------------------------------- characters
+
+def gen_characters(base):
+    # The hero: a round seedling (80 px body) under two leaves the game tints by battery level.
+    save(base + "hero_body", svg(96, 96, f'<circle cx="48" cy="52" r="38" fill="#000000" fill-opacity="0.18"/>'
+                                         f'<circle cx="48" cy="48" r="38" fill="#fff6dc" stroke="{INK}" stroke-width="5"/>'
+                                         f'<ellipse cx="36" cy="34" rx="10" ry="6" fill="#ffffff" fill-opacity="0.8"/>'))
+    leaf = 'M 0 0 C 10 -22 34 -30 46 -26 C 40 -10 22 4 0 0 Z'
+    save(base + "hero_leaves", svg(112, 64, f'<g transform="translate(56 58)"><path d="{leaf}" fill="#ffffff" stroke="{INK}" '
+                                            f'stroke-width="4" stroke-linejoin="round" transform="rotate(-8)"/>'
+                                            f'<path d="{leaf}" fill="#ffffff" stroke="{INK}" stroke-width="4" '
+                                            f'stroke-linejoin="round" transform="scale(-1 1) rotate(-8)"/>'
+                                            f'<path d="M 0 2 V -8" stroke="{INK}" stroke-width="5" stroke-linecap="round"/></g>'))
+    save(base + "eye_white", svg(40, 48, f'<ellipse cx="20" cy="24" rx="16" ry="20" fill="#ffffff" stroke="{INK}" stroke-width="4"/>'))
+    save(base + "eye_pupil", svg(24, 24, f'<circle cx="12" cy="12" r="10" fill="{INK}"/><circle cx="8" cy="8" r="3.5" fill="#ffffff"/>'))
+    save(base + "eye_closed", svg(40, 48, f'<path d="M 6 26 Q 20 36 34 26" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>'))
+    # Five faces: normal, happy, worried, hurt, won.
+    mouths = {
+        "normal": f'<path d="M 16 10 Q 28 20 40 10" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>',
+        "happy": f'<path d="M 12 6 Q 28 30 44 6 Z" fill="{INK}" stroke="{INK}" stroke-width="4" stroke-linejoin="round"/>'
+                 f'<path d="M 20 16 Q 28 22 36 16" fill="#ff8a80"/>',
+        "worried": f'<path d="M 16 18 Q 28 8 40 18" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>',
+        "hurt": f'<path d="M 12 14 L 20 8 L 28 14 L 36 8 L 44 14" fill="none" stroke="{INK}" stroke-width="5" '
+                f'stroke-linecap="round" stroke-linejoin="round"/>',
+        "won": f'<ellipse cx="28" cy="14" rx="10" ry="9" fill="{INK}"/>',
+    }
+    for name, body in mouths.items():
+        save(base + "mouth_" + name, svg(56, 28, body))
+    # Bits: five gem looks, each with small parts circling them.
+    bit_colours = ["#4fc3f7", "#ffd54f", "#81c784", "#f48fb1", "#b39ddb"]
+    shapes = [
+        lambda c: f'<circle cx="32" cy="32" r="18" fill="{c}" stroke="{INK}" stroke-width="4"/>',
+        lambda c: f'<rect x="15" y="15" width="34" height="34" rx="7" fill="{c}" stroke="{INK}" stroke-width="4" transform="rotate(45 32 32)"/>',
+        lambda c: polygon(regular(32, 34, 21, 3), fill=c, stroke=INK, stroke_width="4", stroke_linejoin="round"),
+        lambda c: polygon(regular(32, 32, 20, 6, 0), fill=c, stroke=INK, stroke_width="4", stroke_linejoin="round"),
+        lambda c: polygon(star(32, 32, 22, 11, 5), fill=c, stroke=INK, stroke_width="4", stroke_linejoin="round"),
+    ]
+    for i, (shape, colour) in enumerate(zip(shapes, bit_colours), start=1):
+        save(base + f"bit_{i}", svg(64, 64, shape(colour) + '<circle cx="26" cy="25" r="4" fill="#ffffff" fill-opacity="0.85"/>'))
+    save(base + "bit_part", svg(24, 24, f'<circle cx="12" cy="12" r="8" fill="#ffffff" stroke="{INK}" stroke-width="3"/>'))
+    # Glitches: seven jagged looks in hot colours.
+    glitch_colours = ["#ff5252", "#ff4081", "#e040fb", "#ff6e40", "#ff1744", "#d500f9", "#f50057"]
+    for i in range(7):
+        n = 5 + i % 4
+        pts = star(40, 40, 30, 16 + (i % 3) * 3, n, -90 + i * 11)
+        body = (polygon(pts, fill=glitch_colours[i], stroke=INK, stroke_width="4", stroke_linejoin="round")
+                + f'<rect x="24" y="32" width="10" height="8" fill="{INK}"/><rect x="46" y="32" width="10" height="8" fill="{INK}"/>'
+                + f'<path d="M 28 50 H 52" stroke="{INK}" stroke-width="4" stroke-dasharray="4 3"/>')
+        save(base + f"glitch_{i + 1}", svg(80, 80, body))
+    save(base + "battery", svg(64, 64, f'<rect x="12" y="18" width="36" height="28" rx="6" fill="{PAPER}" stroke="{INK}" stroke-width="4"/>'
+                                       f'<rect x="49" y="26" width="6" height="12" rx="2" fill="{INK}"/>'
+                                       f'<rect x="18" y="24" width="24" height="16" rx="3" fill="{ACCENT["begin"]}"/>'
+                                       + polygon([(32, 22), (24, 34), (31, 34), (28, 43), (37, 30), (30, 30)],
+                                                 fill="#ffffff", stroke=INK, stroke_width="2", stroke_linejoin="round")))
+    # Particles (white: tinted per effect).
+    save(base + "particle_dot", svg(32, 32, '<defs><radialGradient id="g"><stop offset="0" stop-color="#ffffff"/>'
+                                            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>'
+                                            '<circle cx="16" cy="16" r="16" fill="url(#g)"/>'))
+    save(base + "particle_spark", svg(32, 32, polygon(star(16, 16, 15, 4, 4), fill="#ffffff")))
+    save(base + "particle_square", svg(24, 24, '<rect x="3" y="3" width="18" height="18" rx="4" fill="#ffffff"/>'))
+
+
+def gen_details(base):
+    save(base + "comment_bubble", svg(96, 96, f'<rect x="6" y="6" width="84" height="78" rx="22" fill="{PAPER}" '
+                                              f'stroke="{INK}" stroke-width="5"/>'))
+    save(base + "dot", svg(24, 24, '<circle cx="12" cy="12" r="8" fill="#ffffff"/>'))
+    save(base + "help_pointer", svg(64, 64, polygon([(32, 60), (8, 18), (56, 18)], fill=ACCENT["button"], stroke=INK,
+                                                    stroke_width="5", stroke_linejoin="round")))
+
+
+def gen_background(base):
+    # The fill: 512 px (5.12 units), white with a soft vignette; tinted by the skin's colour.
+    save(base + "fill", svg(512, 512, '<defs><radialGradient id="v" cx="0.5" cy="0.45" r="0.75">'
+                                      '<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#b8c4cc"/>'
+                                      '</radialGradient></defs><rect width="512" height="512" fill="url(#v)"/>'))
+    # Tiled layers of 1024 px (10.24 units, the wrap span): a fine dot grid, a looser ring field,
+    # and a few big soft shapes, all white at low opacity so any backdrop colour shows through.
+    dots = "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#ffffff" fill-opacity="0.10"/>'
+                   for x in range(32, 1024, 64) for y in range(32, 1024, 64))
+    save(base + "layer_0", svg(1024, 1024, dots))
+    import random
+    rnd = random.Random(7)
+    rings = "".join(f'<circle cx="{rnd.randrange(60, 964)}" cy="{rnd.randrange(60, 964)}" r="{rnd.randrange(14, 40)}" '
+                    f'fill="none" stroke="#ffffff" stroke-opacity="0.07" stroke-width="6"/>' for _ in range(26))
+    save(base + "layer_1", svg(1024, 1024, rings))
+    blobs = "".join(f'<rect x="{rnd.randrange(40, 860)}" y="{rnd.randrange(40, 860)}" width="{s}" height="{s}" '
+                    f'rx="{s // 4}" fill="#ffffff" fill-opacity="0.045" transform="rotate({rnd.randrange(0, 90)} 512 512)"/>'
+                    for s in [rnd.randrange(90, 200) for _ in range(9)])
+    save(base + "layer_2", svg(1024, 1024, blobs))
+
+
+def gen_ui(base):
+    # Nine-slice pictures: 128 px, borders of 40 px.
+    save(base + "panel", svg(128, 128, '<rect x="4" y="8" width="120" height="118" rx="36" fill="#000000" fill-opacity="0.22"/>'
+                                       '<rect x="4" y="4" width="120" height="116" rx="36" fill="#ffffff"/>'))
+    save(base + "panel_frame", svg(128, 128, '<rect x="6" y="6" width="116" height="116" rx="34" fill="none" '
+                                             'stroke="#ffffff" stroke-width="8"/>'))
+    save(base + "button", svg(128, 128, '<rect x="4" y="12" width="120" height="112" rx="40" fill="#000000" fill-opacity="0.25"/>'
+                                        '<rect x="4" y="4" width="120" height="112" rx="40" fill="#ffffff"/>'
+                                        '<rect x="16" y="12" width="96" height="30" rx="15" fill="#ffffff" fill-opacity="0.5"/>'))
+    save(base + "button_round", svg(128, 128, '<circle cx="64" cy="70" r="58" fill="#000000" fill-opacity="0.25"/>'
+                                              '<circle cx="64" cy="62" r="58" fill="#ffffff"/>'))
+    save(base + "star", svg(96, 96, polygon(star(48, 50, 44, 20, 5), fill="#ffffff", stroke_linejoin="round")))
+    save(base + "star_empty", svg(96, 96, polygon(star(48, 50, 40, 18, 5), fill="none", stroke="#ffffff", stroke_width="7",
+                                                  stroke_linejoin="round")))
+    save(base + "icon_pause", svg(96, 96, '<rect x="26" y="22" width="16" height="52" rx="6" fill="#ffffff"/>'
+                                          '<rect x="54" y="22" width="16" height="52" rx="6" fill="#ffffff"/>'))
+    save(base + "icon_play", svg(96, 96, polygon([(34, 22), (76, 48), (34, 74)], fill="#ffffff", stroke="#ffffff",
+                                                 stroke_width="8", stroke_linejoin="round")))
+    save(base + "icon_close", svg(96, 96, '<path d="M 28 28 L 68 68 M 68 28 L 28 68" stroke="#ffffff" stroke-width="12" '
+                                          'stroke-linecap="round"/>'))
+    save(base + "icon_back", svg(96, 96, '<path d="M 58 22 L 32 48 L 58 74" fill="none" stroke="#ffffff" stroke-width="12" '
+                                         'stroke-linecap="round" stroke-linejoin="round"/>'))
+    save(base + "icon_lock", svg(96, 96, '<path d="M 32 44 V 34 A 16 16 0 0 1 64 34 V 44" fill="none" stroke="#ffffff" '
+                                         'stroke-width="9"/><rect x="22" y="42" width="52" height="40" rx="9" fill="#ffffff"/>'))
+    save(base + "white", svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>'))
+
+
+def main():
+    gen_nodes("Game/Skin1/Nodes/")
+    gen_icons("Game/Skin1/Icons/")
+    gen_characters("Game/Skin1/Characters/")
+    gen_details("Game/Skin1/Details/")
+    gen_background("Game/Skin1/Background/")
+    gen_ui("UI/")
+    print(f"wrote {len(written)} pictures under {os.path.normpath(ROOT)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
