@@ -247,3 +247,47 @@ TEST_F(ProfileTest, SharedListsComeFromTheSharingClient) {
     EXPECT_EQ(link->made[1], std::make_pair(std::string("Common"), SharedLevelStatus::Approved));
     Profile::SetSharingLink(nullptr);
 }
+
+// Truncated and byte-flipped copies of every kind of record: start-up never fails, a record it
+// cannot use is kept aside, and what it writes afterwards reads back.
+TEST_F(ProfileTest, DamagedRecordsOfEveryKindAreSurvived) {
+    Profile::Init();
+    Profile::SetFirstRunDone(true);
+    Profile::SetSkinUnlockShown();
+    Profile::preset->GetLevel("1")->tasks()[0]->SetLastValue(4);
+    Profile::preset->SetPageIndex(1);
+    Profile::custom->AddLevel();
+    Profile::editor->AddLevel()->SetSharedId("x1");
+    Profile::runner->levels()[0]->SetState(LevelState::Completed);
+    std::vector<std::pair<std::string, std::string>> good;
+    for (const auto& key : Store().Keys()) good.emplace_back(key, Stored(key));
+
+    int runs = 0;
+    for (const auto& [key, text] : good) {
+        const size_t step = std::max<size_t>(1, text.size() / 20);
+        for (size_t cut = 0; cut < text.size(); cut += step) {
+            for (int flip = 0; flip < 2; ++flip) {
+                std::string damaged = text;
+                if (flip)
+                    damaged[cut] = static_cast<char>(damaged[cut] ^ 0x5d);
+                else
+                    damaged.resize(cut);
+                Store().DeleteAll();
+                for (const auto& [k, v] : good) Store().SetString(k, k == key ? damaged : v);
+                Profile::Init();
+                ++runs;
+                Profile::SetSkipsCount(Profile::skipsCount() + 1);
+                if (!Profile::preset->levels().empty()) Profile::preset->levels()[0]->SetState(LevelState::Skipped);
+                for (LevelsListProfile* list : {static_cast<LevelsListProfile*>(Profile::custom.get()),
+                                                static_cast<LevelsListProfile*>(Profile::editor.get())})
+                    if (!list->levels().empty()) list->LoadLevelInfo(list->levels()[0]->id());
+                if (!engine::Json::Parse(damaged).ok) {
+                    EXPECT_EQ(Stored(key + ".corrupt"), damaged) << key << " damaged at " << cut;
+                }
+                for (const char* k : {"Profile.Info", "Preset.Levels"})
+                    ASSERT_TRUE(engine::Json::Parse(Stored(k)).ok) << key << " damaged at " << cut << ": " << Stored(k);
+            }
+        }
+    }
+    EXPECT_GT(runs, 100);
+}
