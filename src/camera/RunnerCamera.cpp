@@ -1,0 +1,87 @@
+#include "camera/RunnerCamera.h"
+
+#include <algorithm>
+
+#include "camera/Background.h"
+#include "camera/CameraFraming.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
+#include "engine/Time.h"
+#include "engine/render/Screen.h"
+
+TIBERON_COMPONENT(RunnerCamera);
+
+engine::Ref<RunnerCamera> RunnerCamera::instance_;
+
+void RunnerCamera::Awake() { instance_ = this; }
+
+void RunnerCamera::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void RunnerCamera::OnEnable() {
+    if (!camera.get()) camera = gameObject()->GetComponent<engine::Camera>();
+    Adjust();
+}
+
+void RunnerCamera::Adjust() {
+    const engine::Screen& screen = engine::Screen::Current();
+    canvasScale = CameraFraming::CanvasScale(screen.aspect());
+    topPadding = 0.0f;
+    bottomPadding = 200.0f / canvasScale;
+    auto in = CameraFraming::SafeInsets(screen.height(), screen.safeArea());
+    safeAreaTop = in.top;
+    safeAreaBottom = in.bottom;
+    bannerHeight = bannerShown_ ? bannerCanvasHeight_ / canvasScale : 0.0f;
+}
+
+void RunnerCamera::SetBanner(bool shown, float height) {
+    bannerShown_ = shown;
+    bannerCanvasHeight_ = height;
+    Adjust();
+}
+
+void RunnerCamera::StartAt(const engine::Vector3& begin) {
+    engine::Camera* cam = camera.get();
+    float z = cam ? cam->gameObject()->position().z : 0.0f;
+    destPos = currPos = {begin.x, begin.y + 0.5f, z};
+    destSize = currSize = stopSize * canvasScale;
+    if (cam) {
+        cam->gameObject()->SetPosition(currPos);
+        cam->SetOrthographicSize(currSize);
+    }
+    Adjust();
+    if (Background* bg = Background::instance()) bg->SetCameraOrthoSize(currSize, currPos);
+    inited = true;
+}
+
+void RunnerCamera::LateUpdate() { Step(engine::Time::unscaledDeltaTime()); }
+
+void RunnerCamera::Step(float dt) {
+    engine::Camera* cam = camera.get();
+    engine::GameObject* hero = target_.object.get();
+    if (hero) {
+        float move = target_.moveSpeed ? target_.moveSpeed() : 0.0f;
+        float base = target_.baseSpeed ? target_.baseSpeed() : 0.0f;
+        destSize = CameraFraming::RunnerTargetSize(move, base, stopSize, moveSize, maxSize) * canvasScale;
+        currSize += (destSize - currSize) * std::clamp(dt, 0.0f, 1.0f);
+        engine::Vector3 h = hero->position();
+        destPos = {h.x, h.y, cam ? cam->gameObject()->position().z : currPos.z};
+        currPos = engine::Vector3::Lerp(currPos, destPos, std::clamp(3.0f * dt, 0.0f, 1.0f));
+    }
+    if (inited && cam && currSize > 0.0f) {
+        float shift = (safeAreaTop + topPadding - bottomPadding - bannerHeight - safeAreaBottom) / 2.0f * currSize / 960.0f;
+        cam->gameObject()->SetPosition(currPos + engine::Vector3(0.0f, shift, 0.0f));
+        cam->SetOrthographicSize(currSize);
+    }
+    if (cam)
+        if (Background* bg = Background::instance()) bg->SetCameraOrthoSize(cam->orthographicSize(), cam->gameObject()->position());
+}
+
+void RunnerCamera::LoadFields(const engine::TemplateFields& f) {
+    if (auto* c = f.Get<engine::Camera>("camera")) camera = c;
+    stopSize = f.Float("stopSize", stopSize);
+    moveSize = f.Float("moveSize", moveSize);
+    maxSize = f.Float("maxSize", maxSize);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// RunnerCamera: follows the hero in the endless runner and zooms out as it speeds up. It starts
+// at the main routine's begin node (StartAt), then every frame eases its size towards the
+// target size (factor: real frame time) and its followed point towards the hero (three times
+// faster), keeping the hero at the middle of the screen area between the top inset and the
+// bottom padding, banner and bottom inset. Sizes are in world units before the canvas scale k.
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "engine/render/Camera.h"
+
+class RunnerCamera : public engine::Component {
+public:
+    static RunnerCamera* instance() { return instance_.get(); }
+
+    // What the camera follows: the hero's object and its speeds.
+    struct Target {
+        engine::Ref<engine::GameObject> object;
+        std::function<float()> moveSpeed;
+        std::function<float()> baseSpeed;
+    };
+
+    engine::Ref<engine::Camera> camera;
+    float stopSize = 12.0f;
+    float moveSize = 15.0f;
+    float maxSize = 20.0f;
+
+    bool inited = false;
+    engine::Vector3 destPos, currPos;
+    float destSize = 0.0f, currSize = 0.0f;
+    float canvasScale = 1.0f;
+    float topPadding = 0.0f, bottomPadding = 200.0f;
+    float safeAreaTop = 0.0f, safeAreaBottom = 0.0f;
+    float bannerHeight = 0.0f;
+
+    // Recomputes k, the paddings, the insets and the banner height for the current screen.
+    void Adjust();
+    // The banner's state (height in canvas units); takes effect from the next frame.
+    void SetBanner(bool shown, float height);
+    // Frames the main routine's begin node at the stop size.
+    void StartAt(const engine::Vector3& beginNodePosition);
+    // Follows this hero from now on (the most recent one wins).
+    void Follow(Target target) { target_ = std::move(target); }
+    const Target& target() const { return target_; }
+    // One frame of following, `unscaledDelta` real seconds (LateUpdate does it).
+    void Step(float unscaledDelta);
+
+    void LoadFields(const engine::TemplateFields& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    static engine::Ref<RunnerCamera> instance_;
+    Target target_;
+    bool bannerShown_ = false;
+    float bannerCanvasHeight_ = 0.0f;
+};
