@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/platform/InputState.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/platform/SdlInputTranslator.h"
 
 using engine::InputState;
@@ -158,6 +159,40 @@ TEST(SdlInputTranslator, KeysTheGameUses) {
     tr.Feed(e, in);
     EXPECT_TRUE(in.GetKey(KeyCode::LeftAlt));
     EXPECT_FALSE(in.GetKeyDown(KeyCode::LeftAlt));
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's own queue, as the frame loop sees it (the events subsystem needs no display).
+TEST(SdlEventPump, FeedsInputAndStopsOnQuit) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    InputState in;
+    engine::SdlEventPump pump(in);
+    pump.SetSize(100, 200);
+    int others = 0;
+    pump.onOtherEvent = [&](const SDL_Event&) { ++others; };
+
+    SDL_Event down = Finger(SDL_FINGERDOWN, 5, 0.5f, 0.0f);
+    SDL_PushEvent(&down);
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_PushEvent(&user);
+    EXPECT_TRUE(pump.Pump());
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touches()[0].position, Vector3(50, 200, 0));
+    EXPECT_EQ(others, 1);
+
+    EXPECT_TRUE(pump.Pump());  // a new frame: the finger is now stationary
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Stationary);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(pump.Pump());
+    EXPECT_TRUE(pump.quitRequested());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
