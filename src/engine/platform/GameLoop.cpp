@@ -23,6 +23,14 @@ GameLoop::GameLoop(Engine& engine, const Options& options) : engine_(engine), op
     if (!device_) return;
     renderer_ = std::make_unique<SceneRenderer>(engine_, *device_);
     renderer_->Install();
+    if (SDL_Window* w = device_->window()) {
+        pump_.SetWindow(w);
+        pump_.onOtherEvent = [this](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+        };
+    } else {
+        pump_.SetSize(device_->width(), device_->height());
+    }
 }
 
 GameLoop::~GameLoop() {
@@ -38,28 +46,13 @@ void GameLoop::Present() {
     if (onFramePresented) onFramePresented(presented_);
 }
 
-bool GameLoop::PollEvents() {
-    int ww = device_->width(), wh = device_->height();
-    if (SDL_Window* w = device_->window()) SDL_GetWindowSize(w, &ww, &wh);
-    translator_.SetSizes(ww, wh, device_->width(), device_->height());
-    input_.BeginFrame();
-    bool running = true;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (translator_.Feed(e, input_)) continue;
-        if (e.type == SDL_QUIT) running = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) running = false;
-    }
-    return running;
-}
-
 int GameLoop::Run() {
     if (!ok()) return 1;
     FramePacer pacer(options_.framesPerSecond);
     const float step = static_cast<float>(pacer.targetFrameSeconds());
     bool first = true;
     while (!quit_) {
-        if (!PollEvents()) break;
+        if (!pump_.Pump()) break;
         double dt = pacer.Wait();
         // The first frame has no previous one to measure from: give it one frame's time.
         engine_.Tick(first ? step : static_cast<float>(dt));

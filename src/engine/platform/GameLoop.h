@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/platform/InputState.h"
-#include "engine/platform/SdlInputTranslator.h"
+#include "engine/platform/SdlEventPump.h"
 
 namespace engine {
 class Engine;
@@ -56,13 +56,11 @@ public:
 
 private:
     void Present();
-    // Feeds the frame's events to the input; false when the player closed the window.
-    bool PollEvents();
 
     Engine& engine_;
     Options options_;
     InputState input_;
-    SdlInputTranslator translator_;
+    SdlEventPump pump_{input_};
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<SceneRenderer> renderer_;
     long long presented_ = 0;
