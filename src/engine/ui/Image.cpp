@@ -64,7 +64,8 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
 void Image::LoadFields(const TemplateFields& f) {
     Graphic::LoadFields(f);
     sprite = f.String("sprite", sprite);
-    std::string t = f.String("type");
+    // "type" already names the component in a template, so the image's own kind is "imageType".
+    std::string t = f.String("imageType", f.String("type"));
     if (t == "Sliced") type = Type::Sliced;
     else if (t == "Filled") type = Type::Filled;
     preserveAspect = f.Bool("preserveAspect", preserveAspect);
