@@ -2,7 +2,8 @@
 //
 // Keys in use are collected from three places under the project root:
 //   code       src/**/*.{h,hpp,cpp,cc}: the literal first argument of Strings::Get, Strings::Text,
-//              Strings::Format and Strings::Has, and every key named on a comment line
+//              Strings::Format, Strings::Has and LocalizedText's SetKey, and every key named on a
+//              comment line
 //              "// strings: KEY KEY ..." (for keys built from names; "{a|b}" gives alternatives,
 //              so Task{MaxSpeed|MoveWay}_Units{One|Two|Five} names six keys);
 //   catalogues resources/**/*.json: the title "t" of every episode (an object with "lvs"), the
@@ -17,7 +18,8 @@
 // Reported, per language of the table's "languages": every used key that the table lacks or
 // whose text in that language is missing or empty; then every entry whose "{n}" placeholders in
 // some language differ from its English text; then keys that appear twice and broken tables.
-// Exit 0 when nothing is reported, 1 otherwise, 2 for bad arguments.
+// Calls whose key is not a literal are listed as notes (their keys belong on a "strings:" line);
+// notes do not fail the check. Exit 0 when nothing is reported, 1 otherwise, 2 for bad arguments.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -85,8 +87,9 @@ std::string Rel(const fs::path& file, const fs::path& root) {
     return ec ? file.string() : rel.generic_string();
 }
 
-void ScanCode(const fs::path& root, Uses& uses) {
-    static const std::regex call(R"(Strings::(?:Get|Text|Format|Has)\(\s*"([^"\\]+)\")");
+void ScanCode(const fs::path& root, Uses& uses, std::vector<std::string>& builtKeys) {
+    static const std::regex call(R"((?:Strings::(?:Get|Text|Format|Has)|(?:\.|->)SetKey)\(\s*"([^"\\]+)\")");
+    static const std::regex builtCall(R"((?:Strings::(?:Get|Text|Format|Has)|(?:\.|->)SetKey)\(\s*[^"\s)])");
     static const std::regex note(R"(^\s*//\s*strings:\s*(.*)$)");
     fs::path src = root / "src";
     std::error_code ec;
@@ -98,11 +101,15 @@ void ScanCode(const fs::path& root, Uses& uses) {
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
+        const bool inLocalization = Rel(file, root).rfind("src/localization/", 0) == 0;
         std::istringstream in(ReadAll(file));
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
             std::string where = Rel(file, root) + ":" + std::to_string(n);
             for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) AddUse(uses, (*m)[1], where);
+            // The table's own code passes keys through; elsewhere a key that is not a literal is noted.
+            bool comment = line.find_first_not_of(" \t") == line.find("//");
+            if (!inLocalization && !comment && std::regex_search(line, builtCall)) builtKeys.push_back(where);
             std::smatch m;
             if (std::regex_search(line, m, note)) {
                 std::istringstream words(m[1].str());
@@ -218,7 +225,8 @@ std::string PlaceholderList(const std::vector<int>& p) {
 int RunCheck(const fs::path& root, bool listUnused) {
     std::vector<std::string> problems;
     Uses uses;
-    ScanCode(root, uses);
+    std::vector<std::string> builtKeys;
+    ScanCode(root, uses, builtKeys);
     ScanResources(root, uses, problems);
     AddUse(uses, "LanguageName", "the languages window");
     Table table;
@@ -260,6 +268,10 @@ int RunCheck(const fs::path& root, bool listUnused) {
     if (!problems.empty()) {
         std::printf("table problems (%zu):\n", problems.size());
         for (const auto& p : problems) std::printf("  %s\n", p.c_str());
+    }
+    if (!builtKeys.empty()) {
+        std::printf("note: keys built at run time or read from data (data files are scanned; name built keys on a \"// strings:\" line) at:\n");
+        for (const auto& b : builtKeys) std::printf("  %s\n", b.c_str());
     }
     if (listUnused) {
         std::vector<std::string> unused;

@@ -45,7 +45,7 @@ TEST(StringsCommandTest, ReportsMissingKeysPerLanguageAndPlaceholderMismatch) {
     std::string ru = Section(r.out, "missing in ru");
     std::string en = Section(r.out, "missing in en");
     // Keys the table lacks altogether: from code, a catalogue and a template.
-    for (const char* key : {"Shop_Price", "Episode1_Title", "Button_Close"}) {
+    for (const char* key : {"Shop_Price", "Shop_Label", "Episode1_Title", "Button_Close"}) {
         EXPECT_NE(en.find(key), std::string::npos) << key << "\n" << r.out;
         EXPECT_NE(ru.find(key), std::string::npos) << key << "\n" << r.out;
     }
@@ -59,12 +59,15 @@ TEST(StringsCommandTest, ReportsMissingKeysPerLanguageAndPlaceholderMismatch) {
 
     EXPECT_NE(Section(r.out, "placeholders differ").find("Shop_Total [ru]"), std::string::npos) << r.out;
     EXPECT_NE(Section(r.out, "table problems").find("\"Shop_Title\" appears twice"), std::string::npos) << r.out;
+    // A key built at run time is pointed out.
+    EXPECT_NE(Section(r.out, "note: keys built at run time").find("src/screens/ShopScreen.h:9"), std::string::npos) << r.out;
 }
 
 TEST(StringsCommandTest, CompleteTablePasses) {
     Result r = RunTool("strings check --root " + Fixture("check-good"));
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("missing"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("note: keys built at run time"), std::string::npos) << r.out;  // a note is no failure
 }
 
 TEST(StringsCommandTest, BadArgumentsExitTwo) {
