@@ -44,7 +44,8 @@ def note(name):
 
 
 def env_ad(n, attack, decay_rate):
-    """Soft attack (seconds), then exponential decay (1/seconds)."""
+    """Soft attack (seconds), then exponential decay (1/seconds), closed by a 10 ms fade so a
+    note cut before it has died away does not click."""
     a = max(1, int(attack * RATE))
     out = []
     for i in range(n):
@@ -52,6 +53,9 @@ def env_ad(n, attack, decay_rate):
             out.append(0.5 - 0.5 * math.cos(math.pi * i / a))
         else:
             out.append(math.exp(-decay_rate * (i - a) / RATE))
+    tail = min(n // 4, int(0.01 * RATE))
+    for i in range(tail):
+        out[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / tail)
     return out
 
 
@@ -104,6 +108,11 @@ def lowpass(x, cutoff, cutoff_end=None):
         y += a * (s - y)
         out.append(y)
     return out
+
+
+def lowpass2(x, cutoff, cutoff_end=None):
+    """Two poles: a steeper roll-off, for noise that should not hiss."""
+    return lowpass(lowpass(x, cutoff, cutoff_end), cutoff, cutoff_end)
 
 
 def highpass(x, cutoff):
@@ -167,7 +176,7 @@ def fx_tap():
 def fx_scroll():
     # A soft swish: noise through a sweeping filter, shaped like a page turning.
     n = noise(0.16, 2)
-    swept = highpass(lowpass(n, 900.0, 4200.0), 400.0)
+    swept = highpass(lowpass2(n, 700.0, 3200.0), 400.0)
     return mul(swept, env_asr(len(swept), 0.05, 0.09))
 
 
@@ -194,7 +203,7 @@ def fx_bit_hide():
 def fx_glitch_collect():
     # Something got zapped: a crushed noise burst over a falling growl.
     d = 0.30
-    burst = lowpass(crush(noise(d, 3), 6, 3), 3000.0, 500.0)
+    burst = lowpass2(crush(noise(d, 3), 6, 3), 3000.0, 500.0)
     burst = mul(burst, env_ad(len(burst), 0.003, 11.0))
     growl = tone(d, 190.0, ((1, 1.0), (2, 0.5), (3, 0.3)), f_end=70.0)
     growl = mul(crush(growl, 5, 2), env_ad(len(growl), 0.005, 9.0))
@@ -276,7 +285,7 @@ def fx_action_emit():
     d = 0.28
     thump = tone(d, 150.0, ((1, 1.0), (2, 0.25)), f_end=300.0)
     thump = mul(thump, env_ad(len(thump), 0.01, 14.0))
-    air = mul(lowpass(noise(d, 6), 1200.0, 2600.0), env_asr(int(d * RATE), 0.04, 0.2))
+    air = mul(lowpass2(noise(d, 6), 900.0, 2000.0), env_asr(int(d * RATE), 0.04, 0.2))
     out = buf(d)
     mix_into(out, thump)
     mix_into(out, air, gain=0.35)
@@ -386,8 +395,9 @@ def render_track(bpm, progression, bars_per_chord, repeats, scale_notes, seed, b
                     x = tone(span + 0.6, f * detune, pad_partials, phase=rng.random() * TAU)
                     x = mul(lowpass(x, 900.0 * bright), env_asr(len(x), 0.9, 1.0))
                     mix_into(out, x, t, 0.055, wrap=True)
-            # Bass: root on beats 1 and 3, the fifth on the "and" of 4 now and then.
-            bass_root = note(root[:-1] + str(int(root[-1]) - 2))
+            # Bass: root on beats 1 and 3, the fifth on the "and" of 4 now and then; an octave
+            # under the chord, high enough for phone speakers to carry it.
+            bass_root = note(root[:-1] + str(int(root[-1]) - 1))
             for b in range(int(4 * bars_per_chord)):
                 if b % 2 == 0:
                     x = pluck(beat * 1.6, bass_root, 3.0, ((1, 1.0), (2, 0.35), (3, 0.1)), attack=0.01)
