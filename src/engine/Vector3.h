@@ -75,7 +75,7 @@ struct Vector3 {
     static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
     }
-    // True when the squared distance is below 1e-10 (Unity's notion of "equal" vectors).
+    // True when the squared distance is below 1e-10 ("equal" for positions).
     static constexpr bool Approximately(const Vector3& a, const Vector3& b) { return (a - b).sqrMagnitude() < 1e-10f; }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// DetailInfo: one decoration or help bubble of a routine record (Part 1.1; shown by Part 2.6).
+// DetailInfo: one decoration or help bubble of a routine record.
 // Details are read and copied but never written (the routine writer writes "dtl":[]).
 #include <string>
 
@@ -10,9 +10,9 @@ class RoutineInfo;
 
 class DetailInfo {
 public:
-    // A detail built outside a level (the task help of Part 3.2) has no routine.
+    // A detail built outside a level (the task help of the tasks window) has no routine.
     explicit DetailInfo(RoutineInfo* routine = nullptr) : routine(routine) {}
-    // Reads every key of Part 1.1 reading step 5; "h" gives both `height` and `showHand`.
+    // Reads every key of reading step 5; "h" gives both `height` and `showHand`.
     DetailInfo(RoutineInfo* routine, const engine::Json::Value& json);
     // Copy of every field read from JSON except `showHand` (false); `showMessage` true;
     // `x` and `x2` negated when `flipHorizontal`.

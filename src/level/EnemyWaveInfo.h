@@ -1,5 +1,5 @@
 #pragma once
-// EnemyWaveInfo: one wave of enemies of a routine record (Part 1.1; emission is Part 2.4).
+// EnemyWaveInfo: one wave of enemies of a routine record.
 #include <string>
 
 #include "engine/Json.h"

@@ -1,5 +1,5 @@
 #pragma once
-// EnumTable: the name <-> value <-> file-code table of one level enumeration (Part 1.1).
+// EnumTable: the name <-> value <-> file-code table of one level enumeration.
 // Each enumeration header defines one constexpr table; lookups are linear, exact and
 // case-sensitive, and unknown names, codes or values never throw.
 #include <array>
@@ -10,7 +10,7 @@
 template <typename E>
 struct EnumEntry {
     E value;
-    std::string_view name;  // the enumerator's name, as the spec spells it ("ManualCondition")
+    std::string_view name;  // the enumerator's name, as the level format spells it ("ManualCondition")
     std::string_view code;  // the short code of the level text ("mc"); empty when it has none
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// EpisodeInfo: one episode of the catalogues (Part 1.2): skin, folder, title key and levels.
+// EpisodeInfo: one episode of the catalogues: skin, folder, title key and levels.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Info: the static store of the catalogues (Part 1.2): skins, the preset and strong episode
+// Info: the static store of the catalogues: skins, the preset and strong episode
 // lists and the runner episode, loaded once by Init and read-only afterwards; plus the
 // built-in template of a new editor level. Main thread only.
 #include <memory>
@@ -14,7 +14,7 @@
 
 class Info {
 public:
-    // The built-in template of every new custom level (Part 1.1).
+    // The built-in template of every new custom level.
     static constexpr std::string_view kEditorLevelTemplate =
         "{\"tsk\":[{\"t\":\"cb\",\"c\":\"=\",\"v\":3},{\"t\":\"bl\",\"c\":\">\",\"v\":50},{\"t\":\"mw\",\"c\":\"<\","
         "\"v\":100}],\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[{\"id\":1,\"t\":\"b\",\"x\":0,\"y\":0,\"nxt\":[{"

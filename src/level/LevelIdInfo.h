@@ -1,5 +1,5 @@
 #pragma once
-// LevelIdInfo: one level entry of an episode of the catalogues (Part 1.2): id and file name.
+// LevelIdInfo: one level entry of an episode of the catalogues: id and file name.
 #include <string>
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
-// LevelInfo: the record of one level (Part 1.1): its tasks and routines, read from and written
+// LevelInfo: the record of one level: its tasks and routines, read from and written
 // to the level text. Reading never throws: text that is not JSON, or JSON that is not an
 // object, fails with a message; any other wrong shape reads as the field's default.
 // A LevelInfo is neither copyable nor movable (its routines point back at it); hold it through
@@ -27,13 +27,13 @@ public:
     //   "not valid JSON: parse error at line 1, column 9: syntax error ..." or
     //   "level text is not a JSON object (found array)".
     static std::unique_ptr<LevelInfo> Parse(std::string_view text, std::string* error = nullptr);
-    // A new level filled by ParseJSON (Part 1.1 `LevelInfo(json)`); a non-object gives an empty
+    // A new level filled by ParseJSON (the reading constructor); a non-object gives an empty
     // but loaded level.
     static std::unique_ptr<LevelInfo> FromJSON(const engine::Json::Value& json);
 
     // Fills this record from text; false (record unchanged) with a message as for Parse.
     bool ParseText(std::string_view text, std::string* error = nullptr);
-    // Part 1.1 reading step 1: id taken from "id" only while empty; tasks and routines
+    // reading step 1: id taken from "id" only while empty; tasks and routines
     // replaced; mainRoutine resolved; loaded set.
     void ParseJSON(const engine::Json::Value& json);
 
@@ -49,12 +49,12 @@ public:
     RoutineInfo* GetRoutineById(int routineId) const;
     // Appends a routine (its `level` becomes this) and re-resolves mainRoutine; returns it.
     RoutineInfo* AddRoutine(std::unique_ptr<RoutineInfo> routine);
-    // Replaces every routine by its copy (Part 1.1 copying), mirrored when flipHorizontal.
+    // Replaces every routine by its copy (copying), mirrored when flipHorizontal.
     void CopyRoutines(bool flipHorizontal);
     // mainRoutine = GetRoutineById(mainRoutineId).
     void ResolveMainRoutine() { mainRoutine = GetRoutineById(mainRoutineId); }
 
-    // The stored text of the level (Part 1.1 writing step 1), with its id line; texts escaped.
+    // The stored text of the level (writing step 1), with its id line; texts escaped.
     std::string GetJSON() const { return GetJSON(false); }
     // Without the id line when isShared.
     std::string GetJSON(bool isShared) const;

@@ -1,5 +1,5 @@
 #pragma once
-// LevelText: the reading and writing rules shared by the level records (Part 1.1).
+// LevelText: the reading and writing rules shared by the level records.
 // Reading: a missing key or a value of another shape gives the field's default; numbers and
 // strings are interchangeable; a float that is not finite (or does not fit a 32-bit float)
 // reads as 0, so every record can always be written back as valid JSON.

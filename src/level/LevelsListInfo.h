@@ -1,6 +1,6 @@
 #pragma once
 // LevelsListInfo: one episode list of the campaign catalogues ("Levels/preset",
-// "Levels/strong", Part 1.2) with its lookups. All lookups are linear scans in file order with
+// "Levels/strong") with its lookups. All lookups are linear scans in file order with
 // exact, case-sensitive comparison; the first match wins.
 #include <string>
 #include <string_view>

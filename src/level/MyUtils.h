@@ -1,7 +1,7 @@
 #pragma once
-// MyUtils: the small shared helpers of Part 11.1 that records and screens use: colour text
-// (RRGGBB), rounding with halves to even, and the plural rule of unit words (Part 13.1).
-// This is the one MyUtils of the game; add further helpers of Part 11.1 here.
+// MyUtils: the small shared helpers that records and screens use: colour text
+// (RRGGBB), rounding with halves to even, and the plural rule of unit words.
+// This is the one MyUtils of the game; add further shared helpers here.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +27,7 @@ public:
         return {RoundTo(v.x, digits), RoundTo(v.y, digits), RoundTo(v.z, digits)};
     }
 
-    // Plural rule of Part 13.1 for a count n: n mod 100 in 11..19 -> five; else n mod 10 in
+    // Plural rule for a count n: n mod 100 in 11..19 -> five; else n mod 10 in
     // 2..4 -> two; else n mod 10 == 1 -> one; else five. Negative counts give five.
     static const std::string& GetUnits(long long n, const std::string& one, const std::string& two,
                                        const std::string& five);

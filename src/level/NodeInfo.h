@@ -1,5 +1,5 @@
 #pragma once
-// NodeInfo: one node of a routine record (Part 1.1), with its outgoing links (NextNode).
+// NodeInfo: one node of a routine record, with its outgoing links (NextNode).
 // Links hold the target's id and, once resolved by the owning routine, a non-owning pointer to
 // the target record of the same routine (null for id 0 or an id that names no node).
 #include <string>
@@ -14,7 +14,7 @@ class RoutineInfo;
 
 class NodeInfo {
 public:
-    // One outgoing link; its position in `nextNodes` is meaningful (Part 1.1 link table).
+    // One outgoing link; its position in `nextNodes` is meaningful (the link table).
     struct NextNode {
         int id = 0;                                 // target node id; 0: not connected
         PathEndType pathEndType = PathEndType::None;
@@ -28,9 +28,9 @@ public:
 
     // An empty node (id 0, type None) owned by `routine` (may be null).
     explicit NodeInfo(RoutineInfo* routine = nullptr) : routine(routine) {}
-    // Reads a node (Part 1.1 reading step 3). Links are not resolved here.
+    // Reads a node (reading step 3). Links are not resolved here.
     NodeInfo(RoutineInfo* routine, const engine::Json::Value& json);
-    // Copy of `source` owned by `routine`, mirrored when `flipHorizontal` (Part 1.1 copying):
+    // Copy of `source` owned by `routine`, mirrored when `flipHorizontal` (copying):
     // links are copied unresolved, rotation starts at 0 and `united` false.
     NodeInfo(RoutineInfo* routine, const NodeInfo& source, bool flipHorizontal);
 
@@ -50,7 +50,7 @@ public:
     std::vector<NextNode> nextNodes;
     bool united = false;  // runner mode: this UnionEnd is joined to a following routine
 
-    // The node's text, Part 1.1 writing step 3 (texts escaped).
+    // The node's text, writing step 3 (texts escaped).
     std::string GetJSON() const;
     void AppendJSON(std::string& out) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// NodeType: kind of a node (Part 1.1 code table; behaviour in Part 2.2), with its name and code table.
+// NodeType: kind of a node, with its name and code table.
 // Values are those of the level format and are stored as such; never renumber.
 #include <string_view>
 

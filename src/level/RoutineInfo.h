@@ -1,10 +1,10 @@
 #pragma once
-// RoutineInfo: one flowchart of a level record (Part 1.1): its nodes, enemy waves and details,
+// RoutineInfo: one flowchart of a level record: its nodes, enemy waves and details,
 // with the lookups and the small editing operations the editor uses.
 // Records own their children through unique_ptr, so a child's address is stable while it
 // lives; NextNode::info, beginNode and the children's `routine` are non-owning pointers into
-// the same tree. A RoutineInfo is neither copyable nor movable (use the copy constructor of
-// Part 1.1, which may mirror).
+// the same tree. A RoutineInfo is neither copyable nor movable (use the copy constructor,
+// which may mirror).
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +20,10 @@ class RoutineInfo {
 public:
     // An empty routine with the given id (no nodes, waves or details).
     explicit RoutineInfo(LevelInfo* level = nullptr, int id = 0) : level(level), id(id) {}
-    // Reads a routine (Part 1.1 reading step 2): nodes, then links and beginNode resolved, then
+    // Reads a routine (reading step 2): nodes, then links and beginNode resolved, then
     // waves through AddEnemyWave, then details. A non-object reads as an empty routine.
     RoutineInfo(LevelInfo* level, const engine::Json::Value& json);
-    // Deep copy of `source` owned by `level`, mirrored when `flipHorizontal` (Part 1.1 copying).
+    // Deep copy of `source` owned by `level`, mirrored when `flipHorizontal` (copying).
     // `lastEnemyWaveId` of the copy stays 0. Shares nothing with `source`.
     RoutineInfo(LevelInfo* level, const RoutineInfo& source, bool flipHorizontal);
 
@@ -68,7 +68,7 @@ public:
     // Sets every NextNode::info from its id and beginNode from beginNodeId.
     void ResolveLinks();
 
-    // The routine's text, Part 1.1 writing step 2, with "b" = beginNodeId.
+    // The routine's text, writing step 2, with "b" = beginNodeId.
     std::string GetJSON() const;
     void AppendJSON(std::string& out) const;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// SkinInfo: one skin of the catalogue "skins" (Part 1.2): its sub-skin ids and menu colours.
+// SkinInfo: one skin of the catalogue "skins": its sub-skin ids and menu colours.
 #include <string>
 
 #include "engine/Color.h"

@@ -1,6 +1,6 @@
 #pragma once
-// TaskInfo: one goal of a level (Part 1.1): what is measured, how it is compared, the target.
-// Level records hold their tasks through shared pointers because a TaskProfile (Part 3.1)
+// TaskInfo: one goal of a level: what is measured, how it is compared, the target.
+// Level records hold their tasks through shared pointers because a TaskProfile
 // keeps referring to its definition after the level record that held it is replaced.
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// TaskType: what a task measures ("t" of a task; measuring is Part 3.1's), with its name and code table.
+// TaskType: what a task measures ("t" of a task), with its name and code table.
 // Values are those of the level format and are stored as such; never renumber.
 #include <string_view>
 

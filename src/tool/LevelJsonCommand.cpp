@@ -1,4 +1,4 @@
-// level-json: prints a level file's text as the game writes it (Part 1.1), for diffing stored
+// level-json: prints a level file's text as the game writes it, for diffing stored
 // levels and checking the writer. Contract: on success the writer's text exactly on stdout
 // (no newline added) and exit 0; a file that cannot be read or parsed gives one line on
 // stderr naming the file and the problem, nothing on stdout, and exit 2.

@@ -1,4 +1,4 @@
-// Catalogues of Part 1.2: the records, their lookups, and the shipped resources.
+// Catalogues: the records, their lookups, and the shipped resources.
 #include <filesystem>
 #include <set>
 

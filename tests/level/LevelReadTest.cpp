@@ -1,4 +1,4 @@
-// Reading of level text (Part 1.1 reading steps and code tables).
+// Reading of level text (reading order and code tables).
 #include <gtest/gtest.h>
 
 #include "level/LevelInfo.h"

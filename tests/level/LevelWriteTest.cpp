@@ -1,4 +1,4 @@
-// Writers of level text (Part 1.1 writing steps), byte for byte, and the two mended faults.
+// Writers of level text (writing order), byte for byte, and the two mended faults.
 #include <cstring>
 #include <vector>
 

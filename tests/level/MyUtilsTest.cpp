@@ -1,4 +1,4 @@
-// Colour text, rounding and plural helpers (Part 11.1 static helpers; Part 13.1 plural rule).
+// Colour text, rounding and plural helpers (and the plural rule).
 #include <gtest/gtest.h>
 
 #include "level/MyUtils.h"

@@ -1,4 +1,4 @@
-// Copying and mirroring of routines (Part 1.1 copying and mirroring).
+// Copying and mirroring of routines (copying and mirroring).
 #include <gtest/gtest.h>
 
 #include "LevelTestUtil.h"

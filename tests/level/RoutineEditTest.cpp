@@ -1,4 +1,4 @@
-// Editing operations and lookups of routine records (Part 1.1 interfaces).
+// Editing operations and lookups of routine records (the record interfaces).
 #include <gtest/gtest.h>
 
 #include "LevelTestUtil.h"
