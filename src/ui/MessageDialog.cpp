@@ -1,0 +1,61 @@
+#include "ui/MessageDialog.h"
+
+#include <array>
+#include <cctype>
+
+#include "audio/SoundManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Resources.h"
+#include "engine/TemplateFields.h"
+
+TIBERON_COMPONENT(MessageDialog);
+
+namespace {
+constexpr std::array<const char*, 9> kKindNames = {"Question", "Lock", "NoInternet", "NoAds", "GDPR",
+                                                   "Skip", "Charge", "Debugger", "Rate"};
+}  // namespace
+
+std::string MessageDialog::KindName(Kind kind) {
+    auto i = static_cast<size_t>(kind);
+    std::string name = i < kKindNames.size() ? kKindNames[i] : kKindNames[0];
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+MessageDialog::Kind MessageDialog::ParseKind(std::string_view name, Kind def) {
+    for (size_t i = 0; i < kKindNames.size(); ++i)
+        if (name == kKindNames[i]) return static_cast<Kind>(i);
+    return def;
+}
+
+void MessageDialog::ApplyIcon(engine::Image* image, Kind kind) {
+    if (!image) return;
+    std::string picture = "Windows/MessageDialog/" + KindName(kind) + "_icon";
+    if (!engine::Resources::Find(picture, {".svg", ".png"}).empty()) image->sprite = picture;
+}
+
+void MessageDialog::LoadFields(const engine::TemplateFields& f) {
+    PartsWindow::LoadFields(f);
+    if (auto* i = f.Get<engine::Image>("icon")) icon = i;
+    if (auto* t = f.Get<engine::Text>("message")) message = t;
+    if (auto* b = f.Get<engine::Button>("okButton")) okButton_ = b;
+    kind = ParseKind(f.String("kind"), kind);
+    closeOnOk = f.Bool("closeOnOk", closeOnOk);
+}
+
+void MessageDialog::Awake() {
+    PartsWindow::Awake();
+    Bind(okButton_.get(), [this] { OnOkButtonClick(); });
+}
+
+void MessageDialog::Start() { ApplyIcon(icon.get(), kind); }
+
+void MessageDialog::SetMessage(const std::string& text) {
+    if (auto* t = message.get()) t->SetText(text);
+}
+
+void MessageDialog::OnOkButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    if (closeOnOk) Close();
+    OnOk.Invoke();
+}
