@@ -184,4 +184,7 @@ TEST_F(CustomLevelsProfileTest, EditorListAsksAtOnceWhenReadyAndNotWithoutShared
     EXPECT_EQ(sharing->asked.size(), 1u);
     EditorLevelsProfile alone("Editor", {});  // no sharing client at all
     EXPECT_EQ(alone.levels().size(), 1u);
+    EXPECT_EQ(alone.GetLevelBySharedId("q"), alone.levels()[0]);
+    alone.AddLevel();  // not shared: its shared id is empty, and an empty id names no level
+    EXPECT_EQ(alone.GetLevelBySharedId(""), nullptr);
 }
