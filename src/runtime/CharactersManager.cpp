@@ -1,0 +1,226 @@
+#include "runtime/CharactersManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "level/EnemyWaveInfo.h"
+#include "level/RoutineInfo.h"
+#include "runtime/EnemyWave.h"
+#include "runtime/Game.h"
+#include "runtime/Hero.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "runtime/RoutineItemsFactory.h"
+#include "runtime/RoutinesManager.h"
+
+TIBERON_COMPONENT(CharactersManager);
+
+void CharactersManager::Awake() { heroStats.ResetForLevel(); }
+
+void CharactersManager::Init() {
+    Game* g = game.get();
+    RoutinesManager* rm = g ? g->routinesManager.get() : nullptr;
+    if (!rm) return;
+    routineCreated_ = rm->OnRoutineCreate.Add([this](Routine& r) { OnRoutineCreate(r); });
+    routineRemoved_ = rm->OnRoutineRemove.Add([this](Routine& r) { OnRoutineRemove(r); });
+}
+
+void CharactersManager::OnRoutineCreate(Routine& routine) {
+    CreateEnemyWavesForRoutine(routine);
+    Game* g = game.get();
+    if (!g) return;
+    const bool ownsHero = g->placement == GamePlacement::Level || g->placement == GamePlacement::Runner;
+    RoutinesManager* rm = g->routinesManager.get();
+    if (ownsHero && rm && rm->mainRoutine.get() == &routine) StartCoroutine(CreateHeroLater());
+}
+
+engine::Routine CharactersManager::CreateHeroLater() {
+    co_await engine::WaitSeconds{kHeroDelay};
+    CreateHero();
+}
+
+void CharactersManager::OnRoutineRemove(Routine& routine) {
+    std::vector<EnemyWave*> waves;
+    for (auto& w : enemyWaves)
+        if (EnemyWave* wave = w.get(); wave && wave->routine.get() == &routine) waves.push_back(wave);
+    for (EnemyWave* wave : waves) RemoveEnemyWave(wave);
+    std::vector<Enemy*> gone;
+    for (auto& e : enemies)
+        if (Enemy* c = e.get(); c && c->routine.get() == &routine) gone.push_back(c);
+    for (Enemy* c : gone) OnEnemyRemove(*c);
+}
+
+void CharactersManager::CreateEnemyWavesForRoutine(Routine& routine) {
+    if (!routine.info) return;
+    for (auto& info : routine.info->enemyWaves) CreateEnemyWave(routine, *info);
+}
+
+Hero* CharactersManager::CreateHero() {
+    Game* g = game.get();
+    RoutinesManager* rm = g ? g->routinesManager.get() : nullptr;
+    Routine* main = rm ? rm->mainRoutine.get() : nullptr;
+    Node* begin = main ? main->beginNode.get() : nullptr;
+    if (!begin) engine::Log::Warn("CharactersManager", "the main routine has no begin node; the hero stays unplaced");
+    return CreateHero(begin);
+}
+
+Hero* CharactersManager::CreateHero(Node* startNode) {
+    Game* g = game.get();
+    if (!g) return nullptr;
+    RoutineItemsFactory* factory = g->routineItemsFactory.get();
+    const std::string path = factory ? factory->GetPath(RoutineItemKind::Characters) + "Hero"
+                                     : "Game/Skin1/Characters/Hero";
+    engine::GameObject* object = engine::Templates::Instantiate(path, nullptr);
+    Hero* hero = object ? object->GetComponent<Hero>() : nullptr;
+    if (!hero) {
+        if (object) engine::GameObject::Destroy(object);
+        engine::Log::Error("CharactersManager", "no hero template at \"{}\"", path);
+        return nullptr;
+    }
+    object->SetName("Hero");
+    object->SetPosition(engine::Vector3(0.0f, 1000.0f, 0.0f));
+    hero->startNode = startNode;
+    hero->charactersManager = this;
+    hero->OnFinishMoving.Add([this](Enemy& e) { OnHeroFinishMoving(static_cast<Hero&>(e)); });
+    hero->OnKill.Add([this](Enemy& e) { OnHeroKill(static_cast<Hero&>(e)); });
+    hero->OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
+    enemies.emplace_back(hero);
+    OnHeroCreated.Invoke(*hero);
+    return hero;
+}
+
+Hero* CharactersManager::DuplicateHero(Hero& baseHero, Node* startNode) {
+    Hero* hero = CreateHero(startNode);
+    if (hero) hero->SetMoveSpeed(baseHero.moveSpeed());
+    return hero;
+}
+
+EnemyWave* CharactersManager::CreateEnemyWave(Routine& routine, const EnemyWaveInfo& info) {
+    auto* object = engine::GameObject::Create("EnemyWave" + std::to_string(lastWaveId++), gameObject());
+    auto* wave = object->AddComponent<EnemyWave>();
+    wave->charactersManager = this;
+    wave->routine = &routine;
+    wave->info = &info;
+    enemyWaves.emplace_back(wave);
+    return wave;
+}
+
+EnemyWave* CharactersManager::GetEnemyWave(int id, const Routine* routine) const {
+    for (auto& w : enemyWaves)
+        if (EnemyWave* wave = w.get(); wave && wave->info && wave->info->id == id && wave->routine.get() == routine)
+            return wave;
+    return nullptr;
+}
+
+void CharactersManager::RemoveEnemyWave(EnemyWave* wave) {
+    if (!wave) return;
+    std::erase_if(enemyWaves, [wave](const engine::Ref<EnemyWave>& w) { return w.get() == wave || !w; });
+    engine::GameObject::Destroy(wave->gameObject());
+}
+
+void CharactersManager::Adopt(Enemy& character) {
+    character.charactersManager = this;
+    character.OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
+    enemies.emplace_back(&character);
+    OnEnemyCreated.Invoke(character);
+}
+
+Enemy* CharactersManager::CreateEnemy(Routine& routine, const EnemyWaveInfo& info) {
+    Game* g = game.get();
+    RoutineItemsFactory* factory = g ? g->routineItemsFactory.get() : nullptr;
+    Enemy* enemy = factory ? factory->GetEnemy(routine, info) : nullptr;
+    if (!enemy) return nullptr;
+    Adopt(*enemy);
+    return enemy;
+}
+
+Enemy* CharactersManager::DuplicateEnemy(Enemy& baseEnemy, Node* startNode) {
+    Game* g = game.get();
+    RoutineItemsFactory* factory = g ? g->routineItemsFactory.get() : nullptr;
+    Enemy* enemy = factory ? factory->GetEnemy(baseEnemy, startNode) : nullptr;
+    if (!enemy) return nullptr;
+    enemy->waveInfo = baseEnemy.waveInfo;
+    Adopt(*enemy);
+    return enemy;
+}
+
+void CharactersManager::OnEnemyRemove(Enemy& character) {
+    if (IsEnemyRemoved(character)) return;  // already waiting: one removal is enough
+    enemiesToRemove.emplace_back(&character);
+    OnEnemyRemoved.Invoke(character);
+}
+
+bool CharactersManager::IsEnemyRemoved(const Enemy& character) const {
+    for (auto& e : enemiesToRemove)
+        if (e.get() == &character) return true;
+    return false;
+}
+
+void CharactersManager::RemoveEnemy(Enemy* character) {
+    if (!character) return;
+    std::erase_if(enemies, [character](const engine::Ref<Enemy>& e) { return e.get() == character; });
+    character->OnRemove.Clear();
+    engine::GameObject::Destroy(character->gameObject());
+    OnEnemyRemoved.Invoke(*character);
+}
+
+void CharactersManager::Move() {
+    if (stopped) return;
+    if (!enemiesToRemove.empty()) {
+        std::vector<engine::Ref<Enemy>> queue;
+        queue.swap(enemiesToRemove);
+        for (auto& e : queue) RemoveEnemy(e.get());
+    }
+    // Characters destroyed with their routine leave empty handles behind.
+    std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
+    const size_t n = enemies.size();  // characters made during this loop first move next frame
+    for (size_t i = 0; i < n && i < enemies.size(); ++i)
+        if (Enemy* e = enemies[i].get()) e->Move();
+}
+
+void CharactersManager::Stop() {
+    stopped = true;
+    for (auto& w : enemyWaves)
+        if (EnemyWave* wave = w.get()) wave->Stop();
+}
+
+void CharactersManager::Continue() {
+    stopped = false;
+    for (auto& w : enemyWaves)
+        if (EnemyWave* wave = w.get(); wave && wave->info && wave->info->type != EnemyType::Glitch && wave->info->period > 0.0f)
+            wave->Continue();
+}
+
+void CharactersManager::OnHeroFinishMoving(Hero&) { Stop(); }
+
+void CharactersManager::OnHeroKill(Hero& hero) {
+    OnHeroKilled.Invoke(hero);
+    if (GetAliveHeroesCount() == 0) Stop();
+}
+
+std::vector<Hero*> CharactersManager::GetHeroes() const {
+    std::vector<Hero*> out;
+    for (auto& e : enemies)
+        if (Enemy* c = e.get(); c && c->isHero() && c->isAlive()) out.push_back(static_cast<Hero*>(c));
+    return out;
+}
+
+int CharactersManager::GetAliveHeroesCount() const { return static_cast<int>(GetHeroes().size()); }
+
+std::vector<Enemy*> CharactersManager::GetGlitches() const {
+    std::vector<Enemy*> out;
+    for (auto& e : enemies)
+        if (Enemy* c = e.get(); c && c->enemyType() == EnemyType::Glitch && c->isAlive()) out.push_back(c);
+    return out;
+}
+
+int CharactersManager::GetAliveCount() const {
+    int n = 0;
+    for (auto& e : enemies)
+        if (Enemy* c = e.get(); c && c->isAlive()) ++n;
+    return n;
+}

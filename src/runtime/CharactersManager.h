@@ -1,0 +1,75 @@
+#pragma once
+// CharactersManager: owns every moving character of a play. It creates the hero when the main
+// routine is ready and one wave per enemy wave record, moves every character once a frame (in
+// creation order), removes the ones that finished, merged or died at the start of the next
+// frame, and makes the copies Parallel nodes ask for. It stops when the hero finishes or the
+// last hero dies, and can continue afterwards (boosters).
+#include <vector>
+
+#include "engine/CallbackList.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Coroutine.h"
+#include "engine/Ref.h"
+#include "runtime/HeroStats.h"
+
+class Enemy;
+class EnemyWave;
+class EnemyWaveInfo;
+class Game;
+class Hero;
+class Node;
+class Routine;
+
+class CharactersManager : public engine::Component {
+public:
+    static constexpr float kHeroDelay = 0.1f;
+
+    engine::CallbackList<Hero&> OnHeroCreated;
+    engine::CallbackList<Hero&> OnHeroKilled;
+    engine::CallbackList<Enemy&> OnEnemyCreated;
+    engine::CallbackList<Enemy&> OnEnemyRemoved;
+
+    engine::Ref<Game> game;
+    std::vector<engine::Ref<EnemyWave>> enemyWaves;
+    std::vector<engine::Ref<Enemy>> enemies;
+    int lastWaveId = 0;
+    bool stopped = false;
+    std::vector<engine::Ref<Enemy>> enemiesToRemove;
+    HeroStats heroStats;
+
+    void Init();
+    void OnRoutineCreate(Routine& routine);
+    void OnRoutineRemove(Routine& routine);
+    void CreateEnemyWavesForRoutine(Routine& routine);
+    Hero* CreateHero();
+    Hero* CreateHero(Node* startNode);
+    Hero* DuplicateHero(Hero& baseHero, Node* startNode);
+    EnemyWave* CreateEnemyWave(Routine& routine, const EnemyWaveInfo& info);
+    EnemyWave* GetEnemyWave(int id, const Routine* routine) const;
+    void RemoveEnemyWave(EnemyWave* wave);
+    Enemy* CreateEnemy(Routine& routine, const EnemyWaveInfo& info);
+    Enemy* DuplicateEnemy(Enemy& baseEnemy, Node* startNode);
+    void OnEnemyRemove(Enemy& character);
+    bool IsEnemyRemoved(const Enemy& character) const;
+    void RemoveEnemy(Enemy* character);
+    void Move();
+    void Stop();
+    void Continue();
+    void OnHeroFinishMoving(Hero& hero);
+    void OnHeroKill(Hero& hero);
+    std::vector<Hero*> GetHeroes() const;
+    int GetAliveHeroesCount() const;
+    std::vector<Enemy*> GetGlitches() const;
+    // Characters alive now (tests, benchmarks).
+    int GetAliveCount() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Adopt(Enemy& character);
+    engine::Routine CreateHeroLater();
+    engine::ScopedConnection routineCreated_;
+    engine::ScopedConnection routineRemoved_;
+};

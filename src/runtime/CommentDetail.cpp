@@ -1,0 +1,30 @@
+#include "runtime/CommentDetail.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
+#include "engine/render/TextMesh.h"
+#include "level/DetailInfo.h"
+#include "localization/Strings.h"
+
+TIBERON_COMPONENT(CommentDetail);
+
+void CommentDetail::LoadFields(const engine::TemplateFields& fields) {
+    leftObject = fields.Object("leftObject");
+    leftText = fields.Get<engine::TextMesh>("leftText");
+    rightObject = fields.Object("rightObject");
+    rightText = fields.Get<engine::TextMesh>("rightText");
+}
+
+void CommentDetail::Start() {
+    Detail::Start();
+    const std::string kind = info ? info->kind : std::string();
+    const bool left = kind == "l", right = kind == "r";
+    if (engine::GameObject* o = leftObject.get()) o->SetActive(left);
+    if (engine::GameObject* o = rightObject.get()) o->SetActive(right);
+    const std::string text = info ? Strings::Text(info->text) : std::string();
+    if (left)
+        if (engine::TextMesh* t = leftText.get()) t->text = text;
+    if (right)
+        if (engine::TextMesh* t = rightText.get()) t->text = text;
+}

@@ -1,0 +1,294 @@
+#include "runtime/Enemy.h"
+
+#include <cmath>
+
+#include "audio/SoundFX.h"
+#include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/EndNode.h"
+#include "runtime/EnemyEye.h"
+#include "runtime/Game.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "runtime/SubroutineNode.h"
+#include "runtime/UnionEndNode.h"
+
+using engine::Vector3;
+
+namespace {
+constexpr float kMergeMidpointReach = 0.1f;
+const Vector3 kSquashed(2.5f, 0.2f, 1.0f);
+}  // namespace
+
+void Enemy::LoadFields(const engine::TemplateFields& fields) {
+    radius = fields.Float("radius", radius);
+    all = fields.Object("all");
+    moveParticles = fields.Object("moveParticles");
+    killParticles = fields.Object("killParticles");
+    for (const auto& path : engine::Json::GetArray(fields.json(), "eyes")) {
+        engine::GameObject* o = path.is_string() ? fields.root().Find(path.get<std::string>()) : nullptr;
+        if (!o && path.is_string() && path.get<std::string>().empty()) o = &fields.root();
+        if (EnemyEye* eye = o ? o->GetComponent<EnemyEye>() : nullptr) {
+            eye->enemy = this;
+            eyes.emplace_back(eye);
+        }
+    }
+}
+
+Game* Enemy::GetGame() const {
+    CharactersManager* cm = charactersManager.get();
+    return cm ? cm->game.get() : RoutineItem::GetGame();
+}
+
+void Enemy::Start() {
+    SetMoveParticles(false);
+    if (engine::GameObject* k = killParticles.get()) k->SetActive(false);
+    if (engine::GameObject* a = all.get()) a->SetLocalScale(showAfterMerge ? kSquashed : Vector3::Zero());
+    if (Node* start = startNode.get()) StartFromNode(start, 0.0f);
+}
+
+void Enemy::SetMoveSpeed(float value) {
+    if (value > 0.0f && value < kMinSpeed)
+        value = kMinSpeed;
+    else if (value > kMaxSpeed)
+        value = kMaxSpeed;
+    moveSpeed_ = value;
+}
+
+void Enemy::SwitchToNode(Node* node) {
+    if (!node) return;
+    distance = 0.0f;
+    prevNode = node;
+    routine = node->routine;
+    GetNextNode();
+    if (Routine* r = routine.get()) gameObject()->SetParent(r->gameObject(), false);
+    Vector3 p = node->gameObject()->localPosition();
+    p.z = 0.0f;
+    gameObject()->SetLocalPosition(p);
+    OnSwitchToNode.Invoke(*this, *node);
+}
+
+void Enemy::StartFromNode(Node* node, float delay) {
+    SwitchToNode(node);
+    Show(delay);
+}
+
+void Enemy::Respawn(const Vector3& position, Node* node, float dist) {
+    if (!node) return;
+    SwitchToNode(node);
+    distance = dist;
+    gameObject()->SetLocalPosition(position);
+    Show(0.7f);
+}
+
+void Enemy::MoveToNode(Node* node) {
+    continueNode = node;
+    Hide(false);
+}
+
+void Enemy::FinishMoving() {
+    OnFinishMoving.Invoke(*this);
+    Hide(true);
+}
+
+void Enemy::GetNextNode() {
+    Node* prev = prevNode.get();
+    if (!prev) return;
+    Node* next = prev->GetNextNode();
+    nextNode = next;
+    if (next) {
+        const Vector3 a = prev->gameObject()->localPosition();
+        const Vector3 b = next->gameObject()->localPosition();
+        angle = std::atan2(b.y - a.y, b.x - a.x);
+    }
+}
+
+float Enemy::FrameStep() const {
+    Game* game = GetGame();
+    if (game && game->placement == GamePlacement::Manual) return moveSpeed_ * engine::Time::unscaledDeltaTime();
+    if (engine::Time::timeScale() == 0.0f) return 0.0f;
+    return moveSpeed_ * engine::Time::smoothDeltaTime();
+}
+
+void Enemy::Move() {
+    for (auto& e : eyes)
+        if (EnemyEye* eye = e.get()) eye->Move();
+    const bool running = moveSpeed_ > 0.0f && engine::Time::timeScale() > 0.0f;
+    if (running != moveParticlesPlaying_) SetMoveParticles(running);
+
+    // A character that does not move in this frame has stepped nothing: distance counters add
+    // the step, so a stale one would count a standing (squashing, hiding) hero as running.
+    step = 0.0f;
+    if (!isAlive_ || showTween.isActive()) return;
+
+    if (Node* next = nextNode.get()) {
+        step = FrameStep();
+        engine::GameObject* self = gameObject();
+        const Vector3 here = self->localPosition();
+        const Vector3 there = next->gameObject()->localPosition();
+        const float dx = there.x - here.x, dy = there.y - here.y;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d > step) {
+            distance += step;
+        } else {
+            prevNode = next;
+            GetNextNode();
+            next->DoAction(*this);
+            Node* prev = prevNode.get();
+            if (nextNode) {
+                const bool restart = dynamic_cast<SubroutineNode*>(prev) || dynamic_cast<EndNode*>(prev);
+                distance = restart ? 0.0f : step - d;
+            } else {
+                distance = 0.0f;
+                if (!continueNode) {
+                    lastMoveSpeed = moveSpeed_;
+                    SetMoveSpeed(0.0f);
+                    if (dynamic_cast<EndNode*>(prev))
+                        FinishMoving();
+                    else if (dynamic_cast<UnionEndNode*>(prev))
+                        OnRemove.Invoke(*this);
+                }
+            }
+        }
+        if (Node* prev = prevNode.get()) {
+            Vector3 p = prev->gameObject()->localPosition();
+            p.x += distance * std::cos(angle);
+            p.y += distance * std::sin(angle);
+            p.z = 0.0f;
+            // The arrival may have moved this character into another routine: it is placed
+            // there by SwitchToNode, in that routine's coordinates, like here.
+            self->SetLocalPosition(p);
+        }
+    } else if (prevNode) {
+        GetNextNode();
+        if (nextNode) SetMoveSpeed(lastMoveSpeed);
+    }
+}
+
+void Enemy::AnimateAll(const Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)()) {
+    showTween.Kill();
+    engine::GameObject* target = all ? all.get() : gameObject();
+    showTween = engine::Tweens::Scale(target, to, duration)
+                    .SetEase(ease)
+                    .SetDelay(delay)
+                    .SetUnscaled()
+                    .OnComplete([this, done] {
+                        showTween = engine::TweenHandle();
+                        (this->*done)();
+                    });
+}
+
+void Enemy::Show(float delay) {
+    isShown_ = true;
+    AnimateAll(Vector3::One(), kShowTime, engine::Ease::OutCubic, delay, &Enemy::ShowComplete);
+}
+
+void Enemy::ShowComplete() {
+    if (moveSpeed_ == 0.0f) SetMoveSpeed(lastMoveSpeed > 0.0f ? lastMoveSpeed : baseSpeed);
+    OnShowComplete.Invoke(*this);
+}
+
+void Enemy::Hide(bool removeAfter) {
+    isShown_ = false;
+    removeAfterHiding = removeAfter;
+    if (moveSpeed_ > 0.0f) {
+        lastMoveSpeed = moveSpeed_;
+        SetMoveSpeed(0.0f);
+    }
+    AnimateAll(Vector3::Zero(), kShowTime, engine::Ease::InCubic, 0.0f, &Enemy::HideComplete);
+    SetMoveParticles(false);
+}
+
+void Enemy::HideComplete() {
+    if (Node* node = continueNode.get()) {
+        Game* game = GetGame();
+        const float delay = game && game->placement == GamePlacement::Manual ? 0.0f : 1.0f;
+        continueNode.Reset();
+        StartFromNode(node, delay);
+    }
+    OnHideComplete.Invoke(*this);
+    if (removeAfterHiding) RemoveLater(kRemoveDelay);
+}
+
+void Enemy::Merge(bool removeAfter) {
+    isShown_ = false;
+    removeAfterHiding = removeAfter;
+    AnimateAll(kSquashed, kMergeTime, engine::Ease::OutCubic, 0.0f, &Enemy::MergeComplete);
+    SetMoveParticles(false);
+}
+
+void Enemy::MergeComplete() {
+    OnMergeComplete.Invoke(*this);
+    if (removeAfterHiding)
+        OnRemove.Invoke(*this);
+    else
+        Show(0.0f);
+    if (moveToNextNodeAfterMerge) {
+        moveToNextNodeAfterMerge = false;
+        if (Node* next = nextNode.get()) SwitchToNode(next);
+    }
+}
+
+void Enemy::Kill() {
+    if (!isAlive_) return;
+    isAlive_ = false;
+    SetMoveSpeed(0.0f);
+    if (engine::GameObject* k = killParticles.get()) k->SetActive(true);
+    SetMoveParticles(false);
+    OnKill.Invoke(*this);
+}
+
+void Enemy::CheckCollisions() {
+    if (!isAlive_ || !inMove() || !isShown_) return;
+    CharactersManager* cm = charactersManager.get();
+    if (!cm) return;
+    const Routine* own = routine.get();
+    const Vector3 here = gameObject()->localPosition();
+    const auto& list = cm->enemies;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Enemy* other = list[i].get();
+        if (!other || other == this || !other->isShown_) continue;
+        if (other->routine.get() != own) continue;
+        const Vector3 there = other->gameObject()->localPosition();
+        const float dx = there.x - here.x, dy = there.y - here.y, dz = there.z - here.z;
+        const float reach = radius + other->radius;
+        if (dx * dx + dy * dy + dz * dz > reach * reach) continue;
+        Interact(*other);
+    }
+}
+
+void Enemy::Interact(Enemy&) {}
+
+void Enemy::MergeWith(Enemy& other) {
+    if (!isShown_) return;  // already squashing from a merge earlier in this frame
+    Merge(false);
+    other.Merge(true);
+    PlaySoundFX(SoundFX::ParallelMerge);
+    if (Node* next = nextNode.get()) {
+        const Vector3 mid = (gameObject()->position() + other.gameObject()->position()) * 0.5f;
+        if (Vector3::Distance(mid, next->gameObject()->position()) <= kMergeMidpointReach) moveToNextNodeAfterMerge = true;
+    }
+}
+
+void Enemy::VanishAfterKill() {
+    isShown_ = false;
+    showTween.Kill();
+    showTween = engine::TweenHandle();
+    if (engine::GameObject* a = all.get()) a->SetActive(false);
+    RemoveLater(kRemoveDelay);
+}
+
+void Enemy::RemoveLater(float seconds) { StartCoroutine(RemoveAfter(seconds)); }
+
+engine::Routine Enemy::RemoveAfter(float seconds) {
+    co_await engine::WaitRealSeconds{seconds};
+    OnRemove.Invoke(*this);
+}
+
+void Enemy::SetMoveParticles(bool playing) {
+    moveParticlesPlaying_ = playing;
+    if (engine::GameObject* p = moveParticles.get()) p->SetActive(playing);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// Enemy: every moving character (the hero and the enemies) shares this movement: along the
+// path from prevNode towards nextNode at moveSpeed; on reaching a node it first asks the node
+// for the next one, then lets the node act. Show, hide, merge (squash) and kill animations run
+// on unscaled time, and while one runs the character does not move.
+#include <string_view>
+#include <vector>
+
+#include "engine/CallbackList.h"
+#include "engine/Coroutine.h"
+#include "engine/Easing.h"
+#include "engine/Ref.h"
+#include "engine/Tween.h"
+#include "engine/Vector3.h"
+#include "level/EnemyType.h"
+#include "runtime/RoutineItem.h"
+
+class CharactersManager;
+class EnemyEye;
+class EnemyWaveInfo;
+class Node;
+namespace engine {
+class GameObject;
+class TemplateFields;
+}  // namespace engine
+
+class Enemy : public RoutineItem {
+public:
+    static constexpr float kMinSpeed = 1.0f;
+    static constexpr float kMaxSpeed = 30.0f;
+    static constexpr float kShowTime = 0.3f;
+    static constexpr float kMergeTime = 0.2f;
+    static constexpr float kRemoveDelay = 1.0f;
+
+    engine::CallbackList<Enemy&> OnFinishMoving;
+    engine::CallbackList<Enemy&> OnKill;
+    engine::CallbackList<Enemy&> OnRemove;
+    engine::CallbackList<Enemy&, Node&> OnSwitchToNode;
+    engine::CallbackList<Enemy&> OnShowComplete;
+    engine::CallbackList<Enemy&> OnHideComplete;
+    engine::CallbackList<Enemy&> OnMergeComplete;
+
+    float radius = 0.3f;
+    engine::Ref<engine::GameObject> all;
+    std::vector<engine::Ref<EnemyEye>> eyes;
+    engine::Ref<engine::GameObject> moveParticles;
+    engine::Ref<engine::GameObject> killParticles;
+    engine::Ref<CharactersManager> charactersManager;
+    bool showAfterMerge = false;
+    engine::Ref<Node> startNode;
+    engine::Ref<Node> prevNode;
+    engine::Ref<Node> nextNode;
+    float baseSpeed = 0.0f;
+    const EnemyWaveInfo* waveInfo = nullptr;
+    float angle = 0.0f;
+    float step = 0.0f;
+    float distance = 0.0f;
+    float lastMoveSpeed = 0.0f;
+    bool removeAfterHiding = false;
+    engine::Ref<Node> continueNode;
+    engine::TweenHandle showTween;
+    bool moveToNextNodeAfterMerge = false;
+
+    // What kind of character this is; heroes answer None.
+    virtual EnemyType enemyType() const = 0;
+    bool isHero() const { return enemyType() == EnemyType::None; }
+
+    float moveSpeed() const { return moveSpeed_; }
+    virtual void SetMoveSpeed(float value);
+    float moveDistance() const { return distance; }
+    bool isAlive() const { return isAlive_; }
+    bool isShown() const { return isShown_; }
+    bool inMove() const { return static_cast<bool>(prevNode); }
+    bool isAnimating() const { return showTween.isActive(); }
+
+    virtual void SwitchToNode(Node* node);
+    void StartFromNode(Node* node, float delay);
+    virtual void Respawn(const engine::Vector3& position, Node* node, float distance);
+    void MoveToNode(Node* node);
+    virtual void FinishMoving();
+    void GetNextNode();
+    virtual void Move();
+    void Show(float delay);
+    virtual void ShowComplete();
+    void Hide(bool removeAfterHiding);
+    void HideComplete();
+    virtual void Kill();
+    void Merge(bool removeAfterHiding);
+    virtual void MergeComplete();
+
+    Game* GetGame() const override;
+    void LoadFields(const engine::TemplateFields& fields) override;
+
+protected:
+    void Start() override;
+    // Collisions with every other shown character of the same routine (the mover's side of
+    // the interaction table).
+    void CheckCollisions();
+    // What this mover does to a touching character; the base does nothing.
+    virtual void Interact(Enemy& other);
+    // Two characters of the same kind touched: this one survives, `other` goes.
+    void MergeWith(Enemy& other);
+    // Fires OnRemove after `seconds` of real time.
+    void RemoveLater(float seconds);
+    void SetMoveParticles(bool playing);
+    // The end of a kill that takes the whole picture away at once: hidden now, removed after
+    // the usual delay of real time.
+    void VanishAfterKill();
+    float FrameStep() const;
+
+    bool isAlive_ = true;
+    bool isShown_ = true;
+
+private:
+    engine::Routine RemoveAfter(float seconds);
+    void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
+
+    float moveSpeed_ = 0.0f;
+    bool moveParticlesPlaying_ = false;
+};

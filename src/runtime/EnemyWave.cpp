@@ -1,0 +1,62 @@
+#include "runtime/EnemyWave.h"
+
+#include "audio/SoundFX.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "level/EnemyWaveInfo.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/Game.h"
+#include "runtime/Routine.h"
+
+TIBERON_COMPONENT(EnemyWave);
+
+void EnemyWave::Stop() {
+    if (emission_) StopCoroutine(emission_);
+    emission_ = 0;
+}
+
+void EnemyWave::Reset() {
+    Stop();
+    if (info) emission_ = StartCoroutine(Emission());
+}
+
+engine::Routine EnemyWave::Emission() {
+    CharactersManager* cm = charactersManager.get();
+    Game* game = cm ? cm->game.get() : nullptr;
+    const bool realTime = game && game->placement == GamePlacement::Manual;
+    if (info->startDelay > 0.0f) {
+        if (realTime)
+            co_await engine::WaitRealSeconds{info->startDelay};
+        else
+            co_await engine::WaitSeconds{info->startDelay};
+    }
+    for (;;) {
+        Emit(info->period > 0.0f);
+        if (info->period <= 0.0f) break;
+        if (realTime)
+            co_await engine::WaitRealSeconds{info->period};
+        else
+            co_await engine::WaitSeconds{info->period};
+    }
+    emission_ = 0;
+}
+
+void EnemyWave::Emit(bool withSound) {
+    CharactersManager* cm = charactersManager.get();
+    Routine* r = routine.get();
+    if (!cm || !r || !info) return;
+    if (!r->GetNodeById(info->startNodeId)) {
+        // An enemy with nowhere to start would never appear and never leave.
+        if (!warned_) engine::Log::Warn("EnemyWave", "wave {}: start node {} does not exist; nothing emitted", info->id,
+                                        info->startNodeId);
+        warned_ = true;
+        return;
+    }
+    if (withSound) {
+        if (Game* game = cm->game.get()) {
+            if (info->type == EnemyType::Bit) game->PlaySoundFX(SoundFX::BitShow);
+            if (info->type == EnemyType::Glitch) game->PlaySoundFX(SoundFX::GlitchShow);
+        }
+    }
+    cm->CreateEnemy(*r, *info);
+}

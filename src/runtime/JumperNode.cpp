@@ -1,0 +1,5 @@
+#include "runtime/JumperNode.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(JumperNode);

@@ -1,0 +1,5 @@
+#include "runtime/ObjectNode.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(ObjectNode);

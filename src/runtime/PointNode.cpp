@@ -1,0 +1,5 @@
+#include "runtime/PointNode.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(PointNode);

@@ -1,0 +1,163 @@
+#include "runtime/RoutineItemsFactory.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "level/DetailInfo.h"
+#include "level/EnemyWaveInfo.h"
+#include "level/NodeInfo.h"
+#include "runtime/Detail.h"
+#include "runtime/Enemy.h"
+#include "runtime/Game.h"
+#include "runtime/Node.h"
+#include "runtime/NodePath.h"
+#include "runtime/Routine.h"
+
+TIBERON_COMPONENT(RoutineItemsFactory);
+
+using engine::Vector3;
+
+namespace {
+constexpr const char* kTag = "RoutineItemsFactory";
+const Vector3 kOutOfSight(0.0f, 1000.0f, 0.0f);
+}  // namespace
+
+void RoutineItemsFactory::Init() {
+    nodePrefabs.clear();
+    detailPrefabs.clear();
+    enemyPrefabs.clear();
+}
+
+std::string RoutineItemsFactory::GetPath(RoutineItemKind kind) const {
+    const Game* g = game.get();
+    const GamePlacement placement = g ? g->placement : GamePlacement::Level;
+    switch (placement) {
+        case GamePlacement::Level:
+        case GamePlacement::Runner:
+        case GamePlacement::Manual: {
+            const std::string nodes = g ? g->nodesSkinId() : "1";
+            const std::string details = g ? g->detailsSkinId() : "1";
+            const std::string characters = g ? g->charactersSkinId() : "1";
+            switch (kind) {
+                case RoutineItemKind::Nodes: return "Game/Skin" + nodes + "/Nodes/";
+                case RoutineItemKind::Details: return "Game/Skin" + details + "/Details/";
+                case RoutineItemKind::Characters: return "Game/Skin" + characters + "/Characters/";
+            }
+            return "";
+        }
+        case GamePlacement::Editor:
+            switch (kind) {
+                case RoutineItemKind::Nodes: return "LevelEditor/Skin/Nodes/";
+                case RoutineItemKind::Details: return "LevelEditor/Skin/Details/";
+                case RoutineItemKind::Characters: return "LevelEditor/Skin/Characters/";
+            }
+            return "";
+        case GamePlacement::Preview: return "Windows/LevelPreview/";
+    }
+    return "";
+}
+
+std::shared_ptr<const engine::Template> RoutineItemsFactory::Cached(
+    std::map<std::string, std::shared_ptr<const engine::Template>>& cache, const std::string& folder,
+    const std::string& name) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    auto t = engine::Templates::Load(folder + name);
+    cache.emplace(name, t);
+    return t;
+}
+
+template <typename T>
+T* RoutineItemsFactory::Make(const engine::Template& tmpl, engine::GameObject* parent, const std::string& name) {
+    engine::GameObject* object = engine::Templates::Instantiate(tmpl, parent);
+    T* item = object ? object->GetComponent<T>() : nullptr;
+    if (!item) {
+        if (object) engine::GameObject::Destroy(object);
+        engine::Log::Error(kTag, "template \"{}\" does not make the expected component", tmpl.path);
+        return nullptr;
+    }
+    object->SetName(name);
+    object->SetPosition(kOutOfSight);
+    return item;
+}
+
+Node* RoutineItemsFactory::GetNode(Routine& routine, NodeInfo& nodeInfo) {
+    const std::string name = std::string(ToName(nodeInfo.type)) + "Node";
+    auto t = Cached(nodePrefabs, GetPath(RoutineItemKind::Nodes), name);
+    if (!t) return nullptr;
+    Node* node = Make<Node>(*t, routine.gameObject(), "Node" + std::to_string(nodeInfo.id));
+    if (!node) return nullptr;
+    node->routine = &routine;
+    node->SetInfo(&nodeInfo);
+    return node;
+}
+
+Detail* RoutineItemsFactory::GetDetail(Routine& routine, DetailInfo& detailInfo) {
+    const std::string name = std::string(ToName(detailInfo.type)) + "Detail";
+    auto t = Cached(detailPrefabs, GetPath(RoutineItemKind::Details), name);
+    if (!t) return nullptr;
+    Detail* detail = Make<Detail>(*t, routine.gameObject(), "Detail" + std::to_string(detailInfo.id));
+    if (!detail) return nullptr;
+    detail->routine = &routine;
+    detail->info = &detailInfo;
+    return detail;
+}
+
+NodePath* RoutineItemsFactory::GetNodePath(Node& node, int index) {
+    auto t = engine::Templates::Load(GetPath(RoutineItemKind::Nodes) + "NodePath");
+    return t ? Make<NodePath>(*t, node.gameObject(), "Path" + std::to_string(index)) : nullptr;
+}
+
+int RoutineItemsFactory::ChooseLook(EnemyType type) {
+    if (type != EnemyType::Bit && type != EnemyType::Glitch) return 1;
+    const bool bit = type == EnemyType::Bit;
+    const int looks = bit ? kBitLooks : kGlitchLooks;
+    std::vector<int>& memory = bit ? bitIds : glitchIds;
+    const size_t keep = bit ? kBitMemory : kGlitchMemory;
+    std::vector<int> all;
+    for (int i = 1; i <= looks; ++i) all.push_back(i);
+    Game* g = game.get();
+    const int look = g ? g->random.PickAvoiding(all, memory) : 1;
+    memory.push_back(look);
+    if (memory.size() > keep) memory.erase(memory.begin());
+    return look;
+}
+
+Enemy* RoutineItemsFactory::GetEnemyObject(EnemyType type) {
+    if (type != EnemyType::Bit && type != EnemyType::Glitch && type != EnemyType::Battery) {
+        engine::Log::Warn(kTag, "no enemy of type {}", static_cast<int>(type));
+        return nullptr;
+    }
+    const int look = ChooseLook(type);
+    const std::string typeName(ToName(type));
+    const std::string name = typeName + "Enemy" + std::to_string(look);
+    auto t = Cached(enemyPrefabs, GetPath(RoutineItemKind::Characters), name);
+    if (!t) return nullptr;
+    int number = 0;
+    if (type == EnemyType::Bit) number = bitNum;
+    if (type == EnemyType::Glitch) number = glitchNum;
+    Enemy* enemy = Make<Enemy>(*t, nullptr, typeName + std::to_string(number));
+    if (!enemy) return nullptr;
+    if (type == EnemyType::Bit) ++bitNum;
+    if (type == EnemyType::Glitch) ++glitchNum;
+    return enemy;
+}
+
+Enemy* RoutineItemsFactory::GetEnemy(Routine& routine, const EnemyWaveInfo& waveInfo) {
+    Enemy* enemy = GetEnemyObject(waveInfo.type);
+    if (!enemy) return nullptr;
+    enemy->baseSpeed = waveInfo.speed;
+    enemy->waveInfo = &waveInfo;
+    enemy->startNode = routine.GetNodeById(waveInfo.startNodeId);
+    return enemy;
+}
+
+Enemy* RoutineItemsFactory::GetEnemy(Enemy& baseEnemy, Node* startNode) {
+    Enemy* enemy = GetEnemyObject(baseEnemy.enemyType());
+    if (!enemy) return nullptr;
+    enemy->baseSpeed = baseEnemy.baseSpeed;
+    enemy->startNode = startNode;
+    return enemy;
+}

@@ -1,0 +1,5 @@
+#include "runtime/TurnNode.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(TurnNode);

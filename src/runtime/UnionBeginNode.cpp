@@ -1,0 +1,5 @@
+#include "runtime/UnionBeginNode.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(UnionBeginNode);

@@ -1,0 +1,115 @@
+// play: plays a level file headless at 60 frames per second of game time and prints one JSON
+// line with the outcome and the measured quantities. Contract: a run that completes prints the
+// report and exits 0 whatever its outcome; bad input (a file that cannot be read or parsed, a
+// taps line that does not parse, a tap on a node the level does not have, a bad option) gives
+// one line on stderr and exit 2. With --seed the run is exactly repeatable.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "level/LevelInfo.h"
+#include "runtime/GameRandom.h"
+#include "runtime/HeadlessPlay.h"
+#include "runtime/ValueParsing.h"
+#include "tool/ToolCommand.h"
+
+namespace {
+
+constexpr const char* kUsage = "play LEVEL [--taps FILE] [--max-seconds S] [--runner] [--seed N]";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tiberon-tool play: %s\n", message.c_str());
+    return 2;
+}
+
+std::optional<std::string> ReadText(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file + ": is a directory";
+        return std::nullopt;
+    }
+    auto text = engine::Resources::ReadFile(file);
+    if (!text) error = file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "I/O error" : "no such file") + ")";
+    return text;
+}
+
+int RunPlay(const std::vector<std::string>& args) {
+    std::string levelFile, tapsFile;
+    bool levelGiven = false;
+    HeadlessPlay::Options options;
+    std::optional<std::uint32_t> seed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            (void)name;
+            return args[++i];
+        };
+        if (arg == "--runner") {
+            options.runner = true;
+        } else if (arg == "--taps") {
+            auto v = value("--taps");
+            if (!v) return Fail("--taps needs a file");
+            tapsFile = *v;
+        } else if (arg == "--max-seconds") {
+            auto v = value("--max-seconds");
+            auto s = v ? ValueParsing::ParseFloat(*v) : std::nullopt;
+            if (!s || *s < 0.0f) return Fail("--max-seconds needs a number of seconds, 0 or more");
+            options.maxSeconds = *s;
+        } else if (arg == "--seed") {
+            auto v = value("--seed");
+            std::optional<long long> n;
+            if (v) try {
+                    size_t used = 0;
+                    long long parsed = std::stoll(*v, &used);
+                    if (used == v->size() && parsed >= 0 && parsed <= 0xFFFFFFFFLL) n = parsed;
+                } catch (...) {
+                }
+            if (!n) return Fail("--seed needs a whole number from 0 to 4294967295");
+            seed = static_cast<std::uint32_t>(*n);
+        } else if (!levelGiven && (arg.empty() || arg[0] != '-')) {
+            levelFile = arg;
+            levelGiven = true;
+        } else {
+            return Fail("unexpected argument \"" + arg + "\" (usage: " + kUsage + ")");
+        }
+    }
+    if (!levelGiven) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
+
+    std::string error;
+    auto text = ReadText(levelFile, error);
+    if (!text) return Fail(error);
+    std::shared_ptr<LevelInfo> level = LevelInfo::Parse(*text, &error);
+    if (!level) return Fail(levelFile + ": " + error);
+
+    if (!tapsFile.empty()) {
+        auto tapsText = ReadText(tapsFile, error);
+        if (!tapsText) return Fail(error);
+        auto taps = HeadlessPlay::ParseTaps(*tapsText, &error);
+        if (!taps) return Fail(tapsFile + ": " + error);
+        if (!HeadlessPlay::CheckTaps(*level, *taps, options.runner, &error)) return Fail(tapsFile + ": " + error);
+        options.taps = std::move(*taps);
+    }
+    options.seed = seed ? *seed : GameRandom::RandomSeed();
+
+    engine::Engine engine;
+    std::string report;
+    {
+        HeadlessPlay play(level, options);
+        play.Run();
+        report = play.ReportJSON();
+    }
+    report += "\n";
+    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0)
+        return Fail("cannot write the output");
+    return 0;
+}
+
+const ToolCommand::Registrar registrar("play", kUsage, RunPlay);
+
+}  // namespace
