@@ -240,6 +240,23 @@ TEST_F(MouseEmulationTest, ReleasingAltBeforeThePressDisarms) {
     EXPECT_EQ(Fingers().size(), 1u);
 }
 
+// The emulated second finger vanishes without ending, so its tap stays pending; the next
+// press of that finger id replaces it (a stale record would put the tap far away).
+TEST_F(MouseEmulationTest, ANewPressReplacesATapThatNeverEnded) {
+    Mouse({500, 500});
+    Frame([](InputState& in) { in.Key(KeyCode::LeftAlt, true); });
+    Mouse({600, 500}, 0, true);  // finger 1 lands at (400, 500)
+    Mouse({600, 500}, 0, false);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].touch.fingerId, 0);
+    TouchManager::SetTouchDevice(true);
+    taps.clear();
+    Frame([](InputState& in) { in.FingerDown(1, {100, 1000}); });
+    Frame([](InputState& in) { in.FingerUp(1, {100, 1000}); });
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].downPos, Vector3(100, 1000, 0));
+}
+
 TEST_F(TouchManagerTest, WidgetQueriesUseTheEventSystem) {
     EXPECT_TRUE(TouchManager::IsPointerOverUIObject({540, 1560, 7}));
     EXPECT_FALSE(TouchManager::IsPointerOverUIObject({540, 500}));

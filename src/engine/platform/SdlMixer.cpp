@@ -31,11 +31,14 @@ std::shared_ptr<SdlMixer> SdlMixer::Open(const std::string& driver, std::string&
 }
 
 SdlMixer::~SdlMixer() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
+    // A device still current at exit may outlive SDL_Quit, which has closed the output already.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlMixer::AcquireChannel() {
