@@ -29,8 +29,8 @@ Plural::Form Plural::FormFor(long long n, std::string_view language) {
 
 Plural::Form Plural::FormFor(long long n) { return FormFor(n, Localizing::currentLanguage()); }
 
-const std::string& Plural::GetUnits(long long n, const std::string& one, const std::string& two,
-                                    const std::string& five) {
+std::string Plural::GetUnits(long long n, const std::string& one, const std::string& two,
+                             const std::string& five) {
     switch (FormFor(n)) {
         case Form::One: return one;
         case Form::Two: return two;

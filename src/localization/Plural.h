@@ -20,7 +20,8 @@ public:
     static Form FormFor(long long n);
 
     // One of the three given words for the count, in the current language (MyUtils.GetUnits).
-    static const std::string& GetUnits(long long n, const std::string& one, const std::string& two,
+    // A copy, so that callers may pass temporaries.
+    static std::string GetUnits(long long n, const std::string& one, const std::string& two,
                                        const std::string& five);
 
     // "_One", "_Two" or "_Five": the suffix of the key that holds the form.

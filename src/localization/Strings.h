@@ -49,8 +49,8 @@ public:
     // never the key itself. The reference stays valid until the table is loaded again.
     static const LocalizedString& Get(std::string_view key);
     static bool Has(std::string_view key);
-    // The key's text in the current language.
-    static std::string Text(std::string_view key) { return Get(key).ToString(); }
+    // The key's text in the current language (valid until the table is loaded again).
+    static const std::string& Text(std::string_view key) { return Get(key).ToString(); }
     // The key's text in the current language with its placeholders filled.
     template <typename... Args>
     static std::string Format(std::string_view key, const Args&... args) {
