@@ -84,7 +84,11 @@ void SoundManager::PlayTrack(int index) {
 
 engine::Routine SoundManager::LoadTrack(std::string name) {
     loading_ = true;
-    engine::AudioClip clip = engine::AudioDevice::Current().LoadClip("Music/" + name, engine::AudioClip::Kind::Stream);
+    // A track that cannot load is passed over at every round of the list: say so only once.
+    const bool firstFailure = !failedTracks_.count(name);
+    engine::AudioClip clip =
+        engine::AudioDevice::Current().LoadClip("Music/" + name, engine::AudioClip::Kind::Stream, firstFailure);
+    if (!clip) failedTracks_.insert(name);
     co_await engine::WaitFrame{};
     musicClip_ = clip;
     musicAudioSource_->SetClip(clip);

@@ -5,6 +5,7 @@
 // Effect clips load on first use and stay cached; a music clip is loaded for its track only.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,4 +93,5 @@ private:
     float fixedTime_ = 0.0f;
     std::vector<std::unique_ptr<engine::AudioPlayer>> soundAudioSources_;
     std::map<std::string, engine::AudioClip, std::less<>> sounds_;
+    std::set<std::string> failedTracks_;  // warned about once
 };

@@ -160,7 +160,10 @@ TEST_F(SoundManagerTest, OffAndOnAgainResumesTheSameTrackWithAFade) {
 
 TEST_F(SoundManagerTest, TracksFollowEachOtherInALoopSkippingMissingOnesButNotWhilePaused) {
     res_.Write("music.json", R"({"music":[{"name":"one"},{"name":"lost"},{"name":"two"}]})");
-    engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
+    int warnings = 0;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view, std::string_view) {
+        warnings += level == engine::LogLevel::Warning;
+    });
     auto* manager = Create();
     SoundManager::Init();
     Seconds(1.2f);
@@ -177,6 +180,9 @@ TEST_F(SoundManagerTest, TracksFollowEachOtherInALoopSkippingMissingOnesButNotWh
     EXPECT_EQ(changes_.size(), 4u);
     EXPECT_EQ(changes_.back(), 0);
     EXPECT_EQ(manager->musicClip().path(), "Music/one");
+    Seconds(1.5f);  // round two passes "lost" again, quietly
+    EXPECT_GE(changes_.size(), 6u);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(SoundManagerTest, UnusableMusicListsLeaveTheMusicSilent) {

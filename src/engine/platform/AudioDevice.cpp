@@ -15,21 +15,21 @@ std::shared_ptr<AudioDevice>& CurrentRef() {
 }
 }  // namespace
 
-AudioClip AudioDevice::LoadClip(std::string_view path, AudioClip::Kind kind) {
+AudioClip AudioDevice::LoadClip(std::string_view path, AudioClip::Kind kind, bool logFailure) {
     const auto file = Resources::Find(path, {".ogg", ".wav", ".flac", ".mp3"});
     if (file.empty()) {
-        Log::Warn("Audio", "missing sound \"{}\"", path);
+        if (logFailure) Log::Warn("Audio", "missing sound \"{}\"", path);
         return {};
     }
     auto bytes = Resources::ReadFile(file);
     if (!bytes) {
-        Log::Warn("Audio", "cannot read \"{}\"", file.string());
+        if (logFailure) Log::Warn("Audio", "cannot read \"{}\"", file.string());
         return {};
     }
     std::string error;
     auto data = Decode(std::string(path), std::move(*bytes), kind, error);
     if (!data) {
-        Log::Warn("Audio", "cannot load sound \"{}\": {}", file.string(), error);
+        if (logFailure) Log::Warn("Audio", "cannot load sound \"{}\": {}", file.string(), error);
         return {};
     }
     return AudioClip(std::move(data));

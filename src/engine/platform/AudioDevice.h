@@ -19,8 +19,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // Loads the resource at `path` (no extension; ".ogg", ".wav", ".flac", ".mp3" are tried).
-    // A missing or undecodable file gives an invalid handle and one warning.
-    AudioClip LoadClip(std::string_view path, AudioClip::Kind kind);
+    // A missing or undecodable file gives an invalid handle and, with `logFailure`, a warning.
+    AudioClip LoadClip(std::string_view path, AudioClip::Kind kind, bool logFailure = true);
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
     // True for the silent device.
     virtual bool IsSilent() const = 0;
