@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Log.h"
 
@@ -18,6 +19,11 @@ Uint8 Byte(float v) {
 }
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+std::uint32_t Pack(const SDL_Color& c) {
+    return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
+           (static_cast<std::uint32_t>(c.b) << 8) | c.a;
+}
 
 bool Drawable(float w, float h, const Color& c) {
     return std::isfinite(w) && std::isfinite(h) && w > 0.0f && h > 0.0f && c.a > 0.0f && w < 1e6f && h < 1e6f;
@@ -72,6 +78,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: drop them before it goes.
+    for (auto& [id, l] : layers_)
+        if (l.texture) SDL_DestroyTexture(l.texture);
     texts_.reset();
     textures_.reset();
     fonts_.reset();
@@ -103,27 +111,85 @@ void SdlRenderDevice::BeginFrame(const Color& clear) {
 
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
     if (!Drawable(s.width, s.height, s.color)) return;
+    bool whole = s.source.x == 0.0f && s.source.y == 0.0f && s.source.width == 1.0f && s.source.height == 1.0f;
+    if (!whole && !(s.source.width > 0.0f && s.source.height > 0.0f)) return;
     // A part of a picture is rasterised for the size the whole picture would have.
-    float fullW = s.source.width > 0.0f ? s.width / s.source.width : s.width;
-    float fullH = s.source.height > 0.0f ? s.height / s.source.height : s.height;
-    auto e = textures_->Get(s.picture, std::max(fullW, fullH));
+    float fullW = whole ? s.width : s.width / s.source.width;
+    float fullH = whole ? s.height : s.height / s.source.height;
+    SDL_Color col = ToSdl(s.color);
+    bool turned = std::fmod(s.angle, 360.0f) != 0.0f;
+    // Quarter turns and mirrors (most paths and arrows of a flowchart) are baked into a
+    // texture of their own and copied upright.
+    float quarters = s.angle / 90.0f;
+    if ((turned || s.flipX || s.flipY) && whole && std::fabs(quarters - std::round(quarters)) < 1e-4f) {
+        int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
+        int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
+        int w = static_cast<int>(std::lround(s.width)), h = static_cast<int>(std::lround(s.height));
+        auto e = textures_->GetExactTinted(s.picture, w, h, Pack(col), orientation);
+        if (e.texture && e.baked == (Pack(col) != 0xFFFFFFFFu)) {
+            // The rectangle turned about the pivot: its corners' bounds.
+            float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
+            float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height, minX = 1e30f, minY = 1e30f;
+            for (float lx : {x0, x0 + s.width})
+                for (float ly : {y0, y0 + s.height}) {
+                    minX = std::min(minX, lx * cs - ly * sn);
+                    minY = std::min(minY, lx * sn + ly * cs);
+                }
+            SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), e.width,
+                         e.height};
+            SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(e.texture, 255);
+            SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+            return;
+        }
+    }
+    // Upright copies take the tint baked in; turned ones tint through their vertices.
+    std::uint32_t rgba = turned ? 0xFFFFFFFFu : Pack(col);
+    auto e = textures_->GetExactTinted(s.picture, static_cast<int>(std::lround(fullW)), static_cast<int>(std::lround(fullH)), rgba);
     if (!e.texture) return;
-    Tint(e.texture, s.color);
-    SDL_FRect dst{s.pivot.x - s.pivotX * s.width, s.pivot.y - s.pivotY * s.height, s.width, s.height};
-    SDL_FPoint centre{s.pivotX * s.width, s.pivotY * s.height};
-    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (e.baked) col = SDL_Color{255, 255, 255, 255};
     SDL_Rect src{0, 0, e.width, e.height};
-    const SDL_Rect* part = nullptr;
-    if (s.source.x != 0.0f || s.source.y != 0.0f || s.source.width != 1.0f || s.source.height != 1.0f) {
+    if (!whole)
         src = {static_cast<int>(std::lround(s.source.x * e.width)), static_cast<int>(std::lround(s.source.y * e.height)),
                std::max(1, static_cast<int>(std::lround(s.source.width * e.width))),
                std::max(1, static_cast<int>(std::lround(s.source.height * e.height)))};
-        part = &src;
+    if (!turned && !s.flipX && !s.flipY) {
+        // Whole pixels, so that a texture of the drawn size is copied 1:1 (no resampling).
+        SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x - s.pivotX * s.width)),
+                     static_cast<int>(std::lround(s.pivot.y - s.pivotY * s.height)),
+                     std::max(1, static_cast<int>(std::lround(s.width))), std::max(1, static_cast<int>(std::lround(s.height)))};
+        if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+            dst.w = src.w;
+            dst.h = src.h;
+        }
+        SDL_SetTextureColorMod(e.texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(e.texture, col.a);
+        SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, e.texture, &src, &dst);
+        return;
     }
-    if (s.angle == 0.0f && flip == 0)
-        SDL_RenderCopyF(renderer_, e.texture, part, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, e.texture, part, &dst, s.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    // Turned or mirrored: two textured triangles (the software renderer's rotated copy would
+    // build a new surface for every draw).
+    float rad = s.angle * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height, x1 = x0 + s.width, y1 = y0 + s.height;
+    float u0 = static_cast<float>(src.x) / e.width, v0 = static_cast<float>(src.y) / e.height;
+    float u1 = static_cast<float>(src.x + src.w) / e.width, v1 = static_cast<float>(src.y + src.h) / e.height;
+    if (s.flipX) std::swap(u0, u1);
+    if (s.flipY) std::swap(v0, v1);
+    const float lx[4] = {x0, x1, x1, x0}, ly[4] = {y0, y0, y1, y1};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {s.pivot.x + lx[i] * cs - ly[i] * sn, s.pivot.y + lx[i] * sn + ly[i] * cs};
+        v[i].color = col;
+        v[i].tex_coord = {us[i], vs[i]};
+    }
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, e.texture, v, 4, quad, 6);
 }
 
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
@@ -155,10 +221,48 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     const float ys[4] = {0.0f, st, s.height - sb, s.height};
     const float us[4] = {0.0f, bl * tx / e.width, (natural.x - br) * tx / e.width, 1.0f};
     const float vs[4] = {0.0f, bt * ty / e.height, (natural.y - bb) * ty / e.height, 1.0f};
+    SDL_Color col = ToSdl(s.color);
+    if (std::fmod(s.angle, 360.0f) == 0.0f && !s.flipX && !s.flipY) {
+        int w = std::max(1, static_cast<int>(std::lround(s.width))), h = std::max(1, static_cast<int>(std::lround(s.height)));
+        int x0 = static_cast<int>(std::lround(s.pivot.x - s.pivotX * s.width)), y0 = static_cast<int>(std::lround(s.pivot.y - s.pivotY * s.height));
+        const float border[4] = {bl, bt, br, bb};
+        if (sl.fillCenter) {
+            // Composed once at this size with the tint baked in: one fast copy a frame.
+            auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col));
+            if (c.texture) {
+                SDL_Color k = c.baked ? SDL_Color{255, 255, 255, 255} : col;
+                SDL_SetTextureColorMod(c.texture, k.r, k.g, k.b);
+                SDL_SetTextureAlphaMod(c.texture, k.a);
+                SDL_SetTextureBlendMode(c.texture, c.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_Rect dst{x0, y0, c.width, c.height};
+                SDL_RenderCopy(renderer_, c.texture, nullptr, &dst);
+                return;
+            }
+        }
+        // Upright: nine plain copies on whole pixels (corners 1:1), cheaper than triangles.
+        float left = std::round(s.pivot.x - s.pivotX * s.width), top = std::round(s.pivot.y - s.pivotY * s.height);
+        int dx[4], dy[4], sx[4], sy[4];
+        for (int i = 0; i < 4; ++i) {
+            dx[i] = static_cast<int>(std::lround(left + xs[i]));
+            dy[i] = static_cast<int>(std::lround(top + ys[i]));
+            sx[i] = static_cast<int>(std::lround(us[i] * e.width));
+            sy[i] = static_cast<int>(std::lround(vs[i] * e.height));
+        }
+        Tint(e.texture, s.color);
+        SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (!sl.fillCenter && i == 1 && j == 1) continue;
+                SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+                SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+                SDL_RenderCopy(renderer_, e.texture, &src, &dst);
+            }
+        return;
+    }
     float rad = s.angle * static_cast<float>(M_PI) / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);
     float ox = s.pivotX * s.width, oy = s.pivotY * s.height;
-    SDL_Color col = ToSdl(s.color);
     SDL_Vertex v[16];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
@@ -180,6 +284,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         }
     SDL_SetTextureColorMod(e.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(e.texture, 255);
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, e.texture, v, 16, idx, n);
 }
 
@@ -193,7 +298,7 @@ void SdlRenderDevice::DrawText(const Text& t) {
     if (t.valign == TextVAlign::Middle) y += (t.box.height - e.height) * 0.5f;
     else if (t.valign == TextVAlign::Bottom) y += t.box.height - e.height;
     Tint(e.texture, t.color);
-    SDL_FRect dst{x, y, static_cast<float>(e.width), static_cast<float>(e.height)};
+    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};
     if (t.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     } else {
@@ -206,6 +311,8 @@ void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
     if (!Drawable(r.width, r.height, c)) return;
     SDL_Color k = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    // An opaque fill needs no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_FRect f{r.x, r.y, r.width, r.height};
     SDL_RenderFillRectF(renderer_, &f);
 }
@@ -223,6 +330,46 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 void SdlRenderDevice::Present() {
     SDL_RenderPresent(renderer_);
     texts_->EndFrame();
+    textures_->EndFrame();
+}
+
+bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
+    int w = width(), h = height();
+    Layer& l = layers_[id];
+    if (!l.texture || l.width != w || l.height != h) {
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        l.width = w;
+        l.height = h;
+        if (!l.texture) {
+            Log::Warn("Render", "no offscreen layer: {}", SDL_GetError());
+            layers_.erase(id);
+            return false;
+        }
+    }
+    if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlRenderDevice::EndLayer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderDevice::HasLayer(int id) const {
+    auto it = layers_.find(id);
+    return it != layers_.end() && it->second.texture && it->second.width == width() && it->second.height == height();
+}
+
+void SdlRenderDevice::DrawLayer(int id, bool opaque) {
+    auto it = layers_.find(id);
+    if (it == layers_.end() || !it->second.texture) return;
+    SDL_SetTextureBlendMode(it->second.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
 }
 
 Vector3 SdlRenderDevice::PictureSize(std::string_view picture) { return textures_->NaturalSize(picture); }

@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine::platform {
 
@@ -41,6 +42,10 @@ public:
     void FillRect(const Rect& r, const Color& c) override;
     void SetClip(const Rect* clip) override;
     void Present() override;
+    bool BeginLayer(int id, const Color& clear) override;
+    void EndLayer() override;
+    bool HasLayer(int id) const override;
+    void DrawLayer(int id, bool opaque) override;
     Vector3 PictureSize(std::string_view picture) override;
     Vector3 MeasureText(const Text& t) override;
     bool SaveScreenshot(const std::string& file) override;
@@ -61,6 +66,11 @@ private:
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<int, Layer> layers_;
 };
 
 }  // namespace engine::platform

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -16,17 +19,72 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
+namespace {
+// Exact sizes a picture may get per window of frames, and new rasterisations per frame: more
+// and the picture is animating (or a scene is being built), and bucket textures serve.
+constexpr int kRastersPerWindow = 6;
+constexpr int kRastersPerFrame = 24;
+constexpr std::uint64_t kWindowFrames = 30;
+constexpr std::uint64_t kKeepFrames = 240;
+constexpr int kMaxExact = 4096;
+
+bool AllOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = 0;
+            std::memcpy(&px, row + x * s->format->BytesPerPixel, std::min<int>(4, s->format->BytesPerPixel));
+            if ((px & s->format->Amask) != s->format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+}  // namespace
+
 void TextureCache::Clear() {
-    for (auto& [name, p] : pictures_)
+    for (auto& [name, p] : pictures_) {
         for (auto& [bucket, e] : p->buckets)
             if (e.texture) SDL_DestroyTexture(e.texture);
+        for (auto& [key, x] : p->exact)
+            if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
+        for (auto& [key, x] : p->composed)
+            if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
+    }
     pictures_.clear();
 }
 
 size_t TextureCache::textureCount() const {
     size_t n = 0;
-    for (auto& [name, p] : pictures_) n += p->buckets.size();
+    for (auto& [name, p] : pictures_) n += p->buckets.size() + p->exact.size() + p->composed.size();
     return n;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    frameRasters_ = 0;
+    if (frame_ % kWindowFrames != 0) return;
+    for (auto& [name, p] : pictures_) {
+        p->recentRasters = 0;
+        auto sweep = [this](auto& map) {
+            for (auto it = map.begin(); it != map.end();) {
+                if (frame_ - it->second.lastUsed > kKeepFrames) {
+                    if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+                    it = map.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        };
+        sweep(p->exact);
+        sweep(p->composed);
+    }
 }
 
 int TextureCache::Bucket(float pixels) {
@@ -66,39 +124,179 @@ Vector3 TextureCache::NaturalSize(std::string_view picture) {
     return p->broken ? Vector3() : p->natural;
 }
 
-TextureCache::Entry TextureCache::Rasterise(Picture& p, int bucket) {
+TextureCache::Entry TextureCache::RasteriseBucket(Picture& p, int bucket) {
+    // Keep the picture's own aspect: the larger side gets the bucket size.
+    int w = bucket, h = bucket;
+    if (p.natural.x > 0.0f && p.natural.y > 0.0f) {
+        if (p.natural.x >= p.natural.y)
+            h = std::max(1, static_cast<int>(std::lround(bucket * p.natural.y / p.natural.x)));
+        else
+            w = std::max(1, static_cast<int>(std::lround(bucket * p.natural.x / p.natural.y)));
+    }
+    return Rasterise(p, w, h);
+}
+
+SDL_Surface* TextureCache::RasteriseSurface(Picture& p, int w, int h) {
     SDL_Surface* surface = nullptr;
     if (p.svg) {
-        // Keep the picture's own aspect: the larger side gets the bucket size.
-        int w = bucket, h = bucket;
-        if (p.natural.x > 0.0f && p.natural.y > 0.0f) {
-            if (p.natural.x >= p.natural.y)
-                h = std::max(1, static_cast<int>(std::lround(bucket * p.natural.y / p.natural.x)));
-            else
-                w = std::max(1, static_cast<int>(std::lround(bucket * p.natural.x / p.natural.y)));
-        }
         SDL_RWops* rw = SDL_RWFromConstMem(p.bytes.data(), static_cast<int>(p.bytes.size()));
         if (rw) surface = IMG_LoadSizedSVG_RW(rw, w, h);
         if (rw) SDL_RWclose(rw);
     } else {
         surface = IMG_Load(p.file.string().c_str());
     }
-    Entry e;
     if (!surface) {
         Log::Warn("Render", "cannot decode picture \"{}\": {}", p.file.string(), IMG_GetError());
         p.broken = true;
-        return e;
+        return nullptr;
     }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    // SVGs rasterise with their own aspect; a picture drawn stretched (a path bar) is stretched
+    // here once, so that it is copied 1:1 every frame.
+    if (argb && p.svg && w > 0 && h > 0 && (argb->w != w || argb->h != h)) {
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
+            SDL_FreeSurface(argb);
+            return exact;
+        }
+        if (exact) SDL_FreeSurface(exact);
+    }
+    return argb;
+}
+
+TextureCache::Entry TextureCache::MakeTexture(SDL_Surface* surface, std::uint32_t rgba) {
+    Entry e;
+    if (!surface) return e;
+    if (rgba != 0xFFFFFFFFu) {
+        // Multiply the tint in: r, g, b by the tint's channels, alpha by its alpha.
+        Uint32 tr = rgba >> 24, tg = (rgba >> 16) & 255, tb = (rgba >> 8) & 255, ta = rgba & 255;
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                Uint32 px = row[x];
+                Uint32 a = (px >> 24) * ta / 255, r = ((px >> 16) & 255) * tr / 255;
+                Uint32 g = ((px >> 8) & 255) * tg / 255, b = (px & 255) * tb / 255;
+                row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        e.baked = true;
+    }
+    e.opaque = AllOpaque(surface);
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.width = surface->w;
     e.height = surface->h;
     SDL_FreeSurface(surface);
     if (!e.texture) {
-        Log::Warn("Render", "cannot make a texture of \"{}\": {}", p.file.string(), SDL_GetError());
+        Log::Warn("Render", "cannot make a texture: {}", SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    return e;
+}
+
+TextureCache::Entry TextureCache::Rasterise(Picture& p, int w, int h) {
+    Entry e = MakeTexture(RasteriseSurface(p, w, h), 0xFFFFFFFFu);
+    e.baked = false;
+    return e;
+}
+
+bool TextureCache::Budget(Picture& p) {
+    if (p.recentRasters >= kRastersPerWindow || frameRasters_ >= kRastersPerFrame) return false;
+    ++p.recentRasters;
+    ++frameRasters_;
+    return true;
+}
+
+TextureCache::Entry* TextureCache::FindComposed(Picture& p, const std::string& key) {
+    auto it = p.composed.find(key);
+    if (it == p.composed.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second.entry;
+}
+
+SDL_Surface* TextureCache::Orient(SDL_Surface* src, int orientation) {
+    if (!src || orientation == 0) return src;
+    bool fx = orientation & 1, fy = orientation & 2;
+    int turns = (orientation >> 2) & 3;
+    int w = src->w, h = src->h, ow = turns % 2 ? h : w, oh = turns % 2 ? w : h;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return src;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < w; ++x) {
+            int mx = fx ? w - 1 - x : x, my = fy ? h - 1 - y : y;  // mirrored first
+            int ox = mx, oy = my;
+            if (turns == 1) { ox = h - 1 - my; oy = mx; }         // clockwise on screen (y down)
+            else if (turns == 2) { ox = w - 1 - mx; oy = h - 1 - my; }
+            else if (turns == 3) { ox = my; oy = w - 1 - mx; }
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + oy * out->pitch)[ox] = row[x];
+        }
+    }
+    SDL_FreeSurface(src);
+    return out;
+}
+
+TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba,
+                                                 int orientation) {
+    if (rgba == 0xFFFFFFFFu && orientation == 0) return GetExact(picture, width, height);
+    Picture* p = Lookup(picture);
+    if (p->broken) return {};
+    bool plain = orientation == 0;
+    if (!p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact)
+        return plain ? GetExact(picture, width, height) : Entry{};
+    std::string key = fmt::format("t{}x{}#{:08x}o{}", width, height, rgba, orientation);
+    if (Entry* e = FindComposed(*p, key)) return *e;
+    if (!Budget(*p)) return plain ? GetExact(picture, width, height) : Entry{};
+    Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), rgba);
+    if (p->broken || !e.texture) return {};
+    p->composed.emplace(key, Picture::Exact{e, frame_});
+    return e;
+}
+
+TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width, int height, const float border[4],
+                                            float scale, std::uint32_t rgba) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact) return {};
+    std::string key = fmt::format("s{}x{}|{}|{}|{}|{}|{}#{:08x}", width, height, border[0], border[1], border[2], border[3],
+                                  scale, rgba);
+    if (Entry* e = FindComposed(*p, key)) return *e;
+    if (p->natural.x <= 0.0f || p->natural.y <= 0.0f || !Budget(*p)) return {};
+    int bucket = Bucket(std::max(p->natural.x, p->natural.y) * scale);
+    int bw = bucket, bh = bucket;
+    if (p->natural.x >= p->natural.y) bh = std::max(1, static_cast<int>(std::lround(bucket * p->natural.y / p->natural.x)));
+    else bw = std::max(1, static_cast<int>(std::lround(bucket * p->natural.x / p->natural.y)));
+    SDL_Surface* src = RasteriseSurface(*p, bw, bh);
+    if (!src) return {};
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) {
+        SDL_FreeSurface(src);
+        return {};
+    }
+    SDL_FillRect(dst, nullptr, 0);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    // Borders: left, top, right, bottom in picture pixels, shrunk together when they do not fit.
+    float tx = bw / p->natural.x, ty = bh / p->natural.y;
+    float l = border[0] * scale, t = border[1] * scale, r = border[2] * scale, b = border[3] * scale;
+    if (l + r > width && l + r > 0) { float k = width / (l + r); l *= k; r *= k; }
+    if (t + b > height && t + b > 0) { float k = height / (t + b); t *= k; b *= k; }
+    const int dx[4] = {0, static_cast<int>(std::lround(l)), width - static_cast<int>(std::lround(r)), width};
+    const int dy[4] = {0, static_cast<int>(std::lround(t)), height - static_cast<int>(std::lround(b)), height};
+    const int sx[4] = {0, static_cast<int>(std::lround(border[0] * tx)), bw - static_cast<int>(std::lround(border[2] * tx)), bw};
+    const int sy[4] = {0, static_cast<int>(std::lround(border[1] * ty)), bh - static_cast<int>(std::lround(border[3] * ty)), bh};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            SDL_Rect sr{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            SDL_Rect dr{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (sr.w <= 0 || sr.h <= 0 || dr.w <= 0 || dr.h <= 0) continue;
+            SDL_BlitScaled(src, &sr, dst, &dr);
+        }
+    SDL_FreeSurface(src);
+    Entry e = MakeTexture(dst, rgba);
+    if (!e.texture) return {};
+    e.baked = rgba != 0xFFFFFFFFu;
+    p->composed.emplace(key, Picture::Exact{e, frame_});
     return e;
 }
 
@@ -108,9 +306,30 @@ TextureCache::Entry TextureCache::Get(std::string_view picture, float pixels) {
     int bucket = p->svg ? Bucket(pixels) : 0;
     auto it = p->buckets.find(bucket);
     if (it != p->buckets.end()) return it->second;
-    Entry e = Rasterise(*p, bucket);
+    Entry e = p->svg ? RasteriseBucket(*p, bucket) : Rasterise(*p, 0, 0);
     if (p->broken) return {};
     p->buckets.emplace(bucket, e);
+    return e;
+}
+
+TextureCache::Entry TextureCache::GetExact(std::string_view picture, int width, int height) {
+    Picture* p = Lookup(picture);
+    if (p->broken) return {};
+    if (!p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact)
+        return Get(picture, static_cast<float>(std::max(width, height)));
+    std::uint64_t key = (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height);
+    auto it = p->exact.find(key);
+    if (it != p->exact.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.entry;
+    }
+    if (p->recentRasters >= kRastersPerWindow || frameRasters_ >= kRastersPerFrame)
+        return Get(picture, static_cast<float>(std::max(width, height)));
+    ++p->recentRasters;
+    ++frameRasters_;
+    Entry e = Rasterise(*p, width, height);
+    if (p->broken) return {};
+    p->exact.emplace(key, Picture::Exact{e, frame_});
     return e;
 }
 

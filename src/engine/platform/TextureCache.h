@@ -1,9 +1,13 @@
 #pragma once
 // TextureCache: SDL textures of pictures, made at the pixel size they are drawn. SVG files are
-// rasterised by SDL2_image for a size bucket (steps of the square root of two), so a picture is
-// sharp on any screen and a growing sprite is rasterised only a handful of times. PNG files are
-// loaded once at their own size. A missing or broken picture logs once and draws nothing.
+// rasterised by SDL2_image at the exact drawn size when that size holds still (a picture drawn
+// 1:1 is both the sharpest and, on the software renderer, by far the cheapest to blit), and for
+// a size bucket (steps of the square root of two) while its size keeps changing, so a growing
+// sprite is rasterised only a handful of times. Exact-size textures not used for a few seconds
+// are dropped. PNG files are loaded once at their own size. A missing or broken picture logs
+// once and draws nothing.
 #include <filesystem>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine::platform {
 
@@ -22,6 +27,8 @@ public:
         SDL_Texture* texture = nullptr;  // owned by the cache
         int width = 0;                   // texture size in pixels
         int height = 0;
+        bool opaque = false;             // every pixel fully opaque: may be copied without blending
+        bool baked = false;              // the tint asked for is already multiplied in
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -32,6 +39,20 @@ public:
     // A texture of `picture` whose larger side is at least `pixels` (for SVG); nullptr texture
     // when the picture is missing or cannot be decoded.
     Entry Get(std::string_view picture, float pixels);
+    // A texture of exactly width x height pixels when the budget of new rasterisations allows
+    // (per picture and per frame), else the bucket texture for that size; PNG: its own texture.
+    Entry GetExact(std::string_view picture, int width, int height);
+    // GetExact with `tint` multiplied into the pixels (baked), so the software renderer copies
+    // it with its fast alpha blend instead of a per-pixel colour modulation. When the budget
+    // says no, the plain texture comes back with baked false.
+    // `orientation` turns it too: bit 0 mirror left-right, bit 1 mirror top-bottom, then bits 2-3
+    // quarter turns clockwise (the result is height x width for odd turns).
+    Entry GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba, int orientation = 0);
+    // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
+    // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
+    // caller draws the nine pieces itself.
+    Entry GetSliced(std::string_view picture, int width, int height, const float border[4], float scale,
+                    std::uint32_t rgba);
     // The picture's own size in pixels; zero when missing.
     Vector3 NaturalSize(std::string_view picture);
 
@@ -42,6 +63,8 @@ public:
     size_t textureCount() const;
     // Drops every texture (e.g. after the renderer lost its device).
     void Clear();
+    // Call once per frame: renews the rasterisation budgets and drops stale exact sizes.
+    void EndFrame();
 
 private:
     struct Picture {
@@ -51,12 +74,27 @@ private:
         Vector3 natural;
         std::string bytes;                          // SVG source, kept for re-rasterising
         std::unordered_map<int, Entry> buckets;     // by Bucket(); PNG uses bucket 0
+        struct Exact {
+            Entry entry;
+            std::uint64_t lastUsed = 0;
+        };
+        std::unordered_map<std::uint64_t, Exact> exact;  // by (width << 32 | height)
+        std::unordered_map<std::string, Exact> composed;  // tinted and nine-slice textures
+        int recentRasters = 0;                            // exact sizes made in this window
     };
     Picture* Lookup(std::string_view picture);
-    Entry Rasterise(Picture& p, int bucket);
+    Entry Rasterise(Picture& p, int width, int height);
+    SDL_Surface* RasteriseSurface(Picture& p, int width, int height);
+    Entry MakeTexture(SDL_Surface* surface, std::uint32_t rgba);
+    static SDL_Surface* Orient(SDL_Surface* surface, int orientation);
+    bool Budget(Picture& p);
+    Entry* FindComposed(Picture& p, const std::string& key);
+    Entry RasteriseBucket(Picture& p, int bucket);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+    std::uint64_t frame_ = 0;
+    int frameRasters_ = 0;
 };
 
 }  // namespace engine::platform

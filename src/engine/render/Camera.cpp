@@ -83,6 +83,7 @@ void Camera::LoadFields(const TemplateFields& f) {
     backgroundColor = f.ColorValue("backgroundColor", backgroundColor);
     if (f.String("clearFlags") == "DepthOnly") clearFlags = ClearFlags::DepthOnly;
     depth = f.Float("depth", depth);
+    cacheDrawing = f.Bool("cacheDrawing", cacheDrawing);
     if (f.Has("cullingMask")) cullingMask = static_cast<std::uint32_t>(f.json()["cullingMask"].is_number() ? Json::AsLong(f.json()["cullingMask"]) : 0xFFFFFFFFLL);
     if (f.Has("viewport")) {
         const auto& v = f.json()["viewport"];

@@ -3,6 +3,7 @@
 // sorting layer (in the order of SceneRenderer's layer list), then order in layer, then from
 // far to near (larger z first), then in hierarchy order. Overlay renderers (screen-space
 // canvases) draw after every camera, on top, ordered by their order in layer.
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -25,6 +26,10 @@ public:
     // Screen-space overlays draw without a camera.
     virtual bool overlay() const { return false; }
     virtual void DrawOverlay(platform::RenderDevice&, const Screen&) {}
+
+    // Changes whenever what Draw would draw changes (cached camera pictures compare it). The
+    // default changes every frame, so a renderer that does not say otherwise is always redrawn.
+    virtual std::uint64_t DrawSignature() const;
 
     // Reads "sortingLayer" and "sortingOrder".
     void LoadFields(const TemplateFields& fields) override;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SignatureHash.h"
 
 namespace engine {
 
@@ -56,6 +57,37 @@ std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
     return out;
 }
 
+bool SceneRenderer::DrawCached(const Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared) {
+    SignatureHash h;
+    Rect px = cam.pixelRect(screen_);
+    h.Add(cam.gameObject()->position()).Add(cam.orthographicSize()).Add(px.x).Add(px.y).Add(px.width).Add(px.height);
+    h.Add(cam.backgroundColor).Add(cleared);
+    for (Renderer* r : list) h.Add(r->DrawSignature());
+    std::uint64_t sig = h.value();
+    int id = 0;
+    for (auto& [c, i] : layerIds_)
+        if (c == &cam) id = i;
+    if (!id) layerIds_.push_back({&cam, id = nextLayerId_++});
+    bool fresh = false;
+    for (auto& [c, s] : cached_)
+        if (c == &cam) {
+            fresh = s == sig && device_.HasLayer(id);
+            s = sig;
+        }
+    if (std::none_of(cached_.begin(), cached_.end(), [&](auto& e) { return e.first == &cam; })) cached_.push_back({&cam, sig});
+    // Only a camera that paints its whole screen opaquely can be cached as one opaque copy.
+    bool opaque = cleared;
+    if (!opaque) return false;
+    if (!fresh) {
+        if (!device_.BeginLayer(id, cam.backgroundColor.WithAlpha(1.0f))) return false;
+        for (Renderer* r : list) r->Draw(ctx);
+        device_.EndLayer();
+    }
+    device_.DrawLayer(id, true);
+    for (Renderer* r : list) drawn_.push_back(r);
+    return true;
+}
+
 void SceneRenderer::Render() {
     screen_.SetSize(device_.width(), device_.height());
     drawn_.clear();
@@ -69,14 +101,21 @@ void SceneRenderer::Render() {
             if (r->isActiveAndEnabled() && r->overlay()) overlays.push_back(r);
     }
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    device_.BeginFrame(clearColor);
+    // The first camera, when it covers the whole screen, clears it with its own colour: one
+    // full-screen fill instead of two (fills cost per pixel on the software renderer).
+    bool firstClears = !cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor &&
+                       cameras.front()->viewport == Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    device_.BeginFrame(firstClears ? cameras.front()->backgroundColor : clearColor);
     for (Camera* cam : cameras) {
         Rect px = cam->pixelRect(screen_);
-        if (cam->clearFlags == Camera::ClearFlags::SolidColor)
+        bool cleared = firstClears && cam == cameras.front();
+        if (cam->clearFlags == Camera::ClearFlags::SolidColor && !cleared)
             device_.FillRect(Rect(px.x, static_cast<float>(screen_.height()) - px.yMax(), px.width, px.height),
                              cam->backgroundColor.WithAlpha(1.0f));
         DrawContext ctx(device_, *cam, screen_);
-        for (Renderer* r : Collect(*cam)) {
+        std::vector<Renderer*> list = Collect(*cam);
+        if (cam->cacheDrawing && DrawCached(*cam, list, ctx, cleared)) continue;
+        for (Renderer* r : list) {
             r->Draw(ctx);
             drawn_.push_back(r);
         }

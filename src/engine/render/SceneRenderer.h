@@ -3,7 +3,9 @@
 // order of depth; each draws the active renderers of the layers it sees, sorted (see
 // Renderer). Screen-space overlays follow. Install it as the engine's draw hook; the caller
 // presents the frame (after taking a screenshot, if it wants one).
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -14,6 +16,7 @@ namespace engine {
 class Engine;
 class Renderer;
 class Camera;
+class DrawContext;
 namespace platform {
 class RenderDevice;
 }
@@ -43,11 +46,19 @@ public:
     std::vector<Renderer*> Collect(const Camera& camera) const;
 
 private:
+    // Draws a caching camera from its offscreen picture, redrawing that first when anything
+    // it shows changed; false when the camera cannot be cached (then it draws as usual).
+    bool DrawCached(const Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared);
+
     Engine& engine_;
     platform::RenderDevice& device_;
     Screen screen_;
     std::vector<std::string> layers_{"Background", "Default", "Paths", "Nodes", "Characters", "Effects", "Foreground", "UI"};
     std::vector<Renderer*> drawn_;
+    // Signature of each caching camera's last drawing, by camera.
+    std::vector<std::pair<const Camera*, std::uint64_t>> cached_;
+    int nextLayerId_ = 1;
+    std::vector<std::pair<const Camera*, int>> layerIds_;
 };
 
 }  // namespace engine

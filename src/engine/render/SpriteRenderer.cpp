@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/SignatureHash.h"
 
 namespace engine {
 
@@ -83,6 +84,15 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
             if (Offscreen(t.pivot, w, h, ctx.screen())) continue;
             ctx.device().DrawSprite(t);
         }
+}
+
+std::uint64_t SpriteRenderer::DrawSignature() const {
+    const GameObject* go = gameObject();
+    SignatureHash h;
+    h.Add(static_cast<const void*>(this)).Add(sprite).Add(color).Add(flipX).Add(flipY).Add(static_cast<int>(drawMode));
+    h.Add(size).Add(pivot).Add(borderLeft).Add(borderBottom).Add(borderRight).Add(borderTop);
+    h.Add(go->position()).Add(go->rotation()).Add(go->lossyScale()).Add(sortingLayerName).Add(sortingOrder);
+    return h.value();
 }
 
 void SpriteRenderer::LoadFields(const TemplateFields& f) {

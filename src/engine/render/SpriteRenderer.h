@@ -29,6 +29,7 @@ public:
 
     void SetAlpha(float a) { color.a = a; }
     void Draw(const DrawContext& context) override;
+    std::uint64_t DrawSignature() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

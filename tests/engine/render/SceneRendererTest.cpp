@@ -51,7 +51,21 @@ TEST_F(SceneRendererTest, DrawsByLayerThenOrderThenDepth) {
     Sprite("backdrop", "Background", 100);
     Sprite("unknown_layer", "NoSuchLayer", 0);  // sorts as Default
     engine.Tick(1.0f / 60.0f);
-    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"", "backdrop", "unknown_layer", "node_back", "far", "node_front", "hero"}));
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"backdrop", "unknown_layer", "node_back", "far", "node_front", "hero"}));
+}
+
+TEST_F(SceneRendererTest, FirstFullScreenCameraClearsInsteadOfFilling) {
+    // A second camera in a corner fills only its own viewport, in its own colour.
+    GameObject* other = GameObject::Create("Inset");
+    auto* inset = other->AddComponent<Camera>();
+    inset->depth = 1;
+    inset->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    inset->backgroundColor = Color(1, 0, 0);
+    engine.Tick(1.0f / 60.0f);
+    ASSERT_EQ(device.calls().size(), 1u);
+    EXPECT_EQ(device.calls()[0].kind, platform::NullRenderDevice::Call::Kind::Fill);
+    EXPECT_EQ(device.calls()[0].rect, Rect(540, 0, 540, 960));  // upper-right quarter, y down
+    EXPECT_EQ(device.calls()[0].color, Color(1, 0, 0));
 }
 
 TEST_F(SceneRendererTest, SkipsInactiveDisabledAndCulledObjects) {
@@ -62,7 +76,7 @@ TEST_F(SceneRendererTest, SkipsInactiveDisabledAndCulledObjects) {
     hidden->gameObject()->SetLayer(9);
     camera->cullingMask = ~(1u << 9);
     engine.Tick(1.0f / 60.0f);
-    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"", "shown"}));
+    EXPECT_EQ(DrawnPictures(), (std::vector<std::string>{"shown"}));
 }
 
 TEST_F(SceneRendererTest, SpritesLandWhereTheCameraShowsThem) {
@@ -73,8 +87,8 @@ TEST_F(SceneRendererTest, SpritesLandWhereTheCameraShowsThem) {
     s->size = {2, 1, 0};
     s->color = Color(1, 0, 0, 0.5f);
     engine.Tick(1.0f / 60.0f);
-    ASSERT_EQ(device.calls().size(), 2u);
-    const auto& c = device.calls()[1];
+    ASSERT_EQ(device.calls().size(), 1u);
+    const auto& c = device.calls()[0];
     EXPECT_EQ(c.kind, platform::NullRenderDevice::Call::Kind::Sliced);
     EXPECT_NEAR(c.rect.x, 540 + 100 - 100, 1e-3);
     EXPECT_NEAR(c.rect.y, 960 - 200 - 50, 1e-3);
@@ -88,8 +102,8 @@ TEST_F(SceneRendererTest, WorldRotationTurnsClockwiseOnScreen) {
     s->drawMode = SpriteRenderer::DrawMode::Sliced;
     s->gameObject()->SetLocalRotation(30.0f);  // counter-clockwise in the world (y up)
     engine.Tick(1.0f / 60.0f);
-    ASSERT_EQ(device.calls().size(), 2u);
-    EXPECT_FLOAT_EQ(device.calls()[1].angle, -30.0f);
+    ASSERT_EQ(device.calls().size(), 1u);
+    EXPECT_FLOAT_EQ(device.calls()[0].angle, -30.0f);
 }
 
 TEST_F(SceneRendererTest, DottedLineRepeatsAlongItsLength) {
@@ -101,7 +115,7 @@ TEST_F(SceneRendererTest, DottedLineRepeatsAlongItsLength) {
     line->width = 0.2f;
     line->SetPositions({{0, 0, 0}, {2, 0, 0}, {2, 1, 0}});  // 3 units: dots at 0.25, 0.75, ... 2.75
     engine.Tick(1.0f / 60.0f);
-    EXPECT_EQ(device.calls().size(), 1u + 6u);
+    EXPECT_EQ(device.calls().size(), 6u);
     EXPECT_FLOAT_EQ(line->Length(), 3.0f);
 }
 
@@ -113,8 +127,8 @@ TEST_F(SceneRendererTest, TextMeshAnchorPlacesTheBlock) {
     t->characterSize = 0.5f;  // 50 pixels
     t->anchor = TextMesh::Anchor::LowerLeft;
     engine.Tick(1.0f / 60.0f);
-    ASSERT_EQ(device.calls().size(), 2u);
-    const auto& c = device.calls()[1];
+    ASSERT_EQ(device.calls().size(), 1u);
+    const auto& c = device.calls()[0];
     EXPECT_EQ(c.what, "12");
     EXPECT_NEAR(c.rect.x, 540, 1e-3);
     EXPECT_NEAR(c.rect.yMax(), 960, 1e-3);

@@ -1,0 +1,126 @@
+// Drawing on SDL's software renderer, offscreen: what lands in which pixel.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/platform/FontLibrary.h"
+#include "engine/platform/SdlRenderDevice.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+class SdlDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SdlRenderDevice::Options o;
+        o.width = 200;
+        o.height = 200;
+        o.offscreen = true;
+        device = platform::SdlRenderDevice::Create(o);
+        ASSERT_NE(device, nullptr);
+    }
+    // The colour at a device pixel (top-left origin) as 0xRRGGBB.
+    std::uint32_t Pixel(int x, int y) {
+        Uint32 px = 0;
+        SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(device->renderer(), &r, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        return px & 0xFFFFFF;
+    }
+    platform::RenderDevice::Sprite Arrow(float angle) {
+        platform::RenderDevice::Sprite s;
+        s.picture = "Game/Skin1/Nodes/path_arrow";  // a white head pointing right
+        s.pivot = {100, 100};
+        s.width = s.height = 100;
+        s.angle = angle;
+        return s;
+    }
+    std::unique_ptr<platform::SdlRenderDevice> device;
+};
+
+TEST_F(SdlDrawingTest, TintMultipliesThePicture) {
+    device->BeginFrame(Color::Black());
+    platform::RenderDevice::Sprite s = Arrow(0);
+    s.picture = "UI/white";
+    s.color = Color(1, 0, 0, 1);
+    device->DrawSprite(s);
+    EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
+    EXPECT_EQ(Pixel(10, 10), 0x000000u);
+    s.color = Color(0, 0, 1, 0.5f);  // half over the red
+    device->DrawSprite(s);
+    std::uint32_t mixed = Pixel(100, 100);
+    EXPECT_NEAR(static_cast<int>(mixed >> 16), 127, 2);
+    EXPECT_NEAR(static_cast<int>(mixed & 255), 128, 2);
+}
+
+// Quarter turns take a baked texture, other angles triangles: the head must point the same
+// way either way (clockwise on screen).
+TEST_F(SdlDrawingTest, TurnedSpritesPointWhereTheAngleSays) {
+    struct Case {
+        float angle;
+        int tipX, tipY, tailX, tailY;
+    } cases[] = {{0, 140, 100, 60, 100}, {90, 100, 140, 100, 60}, {180, 60, 100, 140, 100}, {-90, 100, 60, 100, 140},
+                 {45, 128, 128, 72, 72}};
+    for (const auto& c : cases) {
+        device->BeginFrame(Color::Black());
+        device->DrawSprite(Arrow(c.angle));
+        EXPECT_EQ(Pixel(c.tipX, c.tipY), 0xFFFFFFu) << c.angle;
+        EXPECT_EQ(Pixel(c.tailX, c.tailY), 0x000000u) << c.angle;
+    }
+    platform::RenderDevice::Sprite mirrored = Arrow(0);
+    mirrored.flipX = true;
+    device->BeginFrame(Color::Black());
+    device->DrawSprite(mirrored);
+    EXPECT_EQ(Pixel(60, 100), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(140, 100), 0x000000u);
+}
+
+TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    GameObject* camObj = GameObject::Create("BackgroundCamera");
+    camObj->SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->SetOrthographicSize(1.0f);  // 100 px per unit
+    cam->backgroundColor = Color::Black();
+    cam->cacheDrawing = true;
+    GameObject* block = GameObject::Create("Block");
+    block->SetPosition({-0.5f, 0, 0});
+    block->SetLocalScale({5, 5, 1});  // the 8 px picture, 40 px wide
+    auto* s = block->AddComponent<SpriteRenderer>();
+    s->sprite = "UI/white";
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 100), 0xFFFFFFu);
+    renderer.Render();  // unchanged: from the cached picture
+    EXPECT_EQ(Pixel(50, 100), 0xFFFFFFu);
+    block->SetPosition({0.5f, 0, 0});
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 100), 0x000000u);
+    EXPECT_EQ(Pixel(150, 100), 0xFFFFFFu);
+    s->color = Color(0, 1, 0);
+    renderer.Render();
+    EXPECT_EQ(Pixel(150, 100), 0x00FF00u);
+}
+
+TEST(FontLibraryTest, DevanagariFallsBackToAFontThatHasIt) {
+    platform::FontLibrary fonts;
+    ASSERT_TRUE(fonts.ok());
+    TTF_Font* latin = fonts.FontFor("Fonts/DejaVuSans", 32, "Level complete");
+    TTF_Font* hindi = fonts.FontFor("Fonts/DejaVuSans", 32, "स्तर पूरा हुआ");
+    TTF_Font* bold = fonts.FontFor("Fonts/DejaVuSans-Bold", 32, "स्तर 5");
+    ASSERT_TRUE(latin && hindi && bold);
+    EXPECT_STREQ(TTF_FontFaceFamilyName(latin), "DejaVu Sans");
+    EXPECT_STREQ(TTF_FontFaceFamilyName(hindi), "Noto Sans Devanagari");
+    EXPECT_STREQ(TTF_FontFaceStyleName(bold), "Bold");
+    EXPECT_STREQ(platform::FontLibrary::ScriptOf("Уровень 3"), "Cyrl");
+    EXPECT_STREQ(platform::FontLibrary::ScriptOf("12 स्तर"), "Deva");
+    EXPECT_STREQ(platform::FontLibrary::ScriptOf("\xff\xfe 42"), "Latn");  // broken bytes never read past the end
+    EXPECT_EQ(fonts.FontFor("Fonts/NoSuchFont", 32, "x"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
