@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Connection.h"
+#include "engine/platform/InputScript.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestScene.h"
@@ -157,6 +158,27 @@ TEST_F(TouchManagerTest, TwoFingersZoomAndPanAndAThirdStopsTheGesture) {
     EXPECT_EQ(zooms[0].touches[0].fingerId, 1);
     EXPECT_EQ(zooms[0].touches[1].fingerId, 2);
     EXPECT_EQ(zooms[0].dragDeltas[1], Vector3(0, -100, 0));
+}
+
+TEST_F(TouchManagerTest, APinchAddsUpToTheChangeOfDistance) {
+    float zoom = 0.0f;
+    Vector3 pan;
+    int frames = 0;
+    engine::ScopedConnection c = TouchManager::OnZoom.Add([&](const ZoomGesture& g) {
+        zoom += g.zoomDelta;
+        pan += g.panDelta;
+        ++frames;
+    });
+    engine::InputScript script;
+    script.FingerDown(0, {400, 900}).FingerDown(1, {600, 900}).Wait();
+    script.FingersMove({{0, {200, 1000}}, {1, {900, 1000}}}, 8);
+    script.FingerUp(0).FingerUp(1).Wait(2);
+    script.Play(input, [&] { scene.engine.RunFrames(1); });
+    EXPECT_NEAR(zoom, 700.0f - 200.0f, 1e-2);
+    EXPECT_NEAR(pan.x, 50.0f, 1e-3);  // midpoint 500 -> 550
+    EXPECT_NEAR(pan.y, 100.0f, 1e-3);
+    EXPECT_EQ(frames, 10);  // landing, eight moves, lifting
+    EXPECT_TRUE(taps.empty());
 }
 
 // Without a touch screen the mouse is finger 0; Left Alt before the press adds finger 1
