@@ -67,9 +67,9 @@ engine::Routine ScenesManager::LoadRoutine() {
     co_await engine::WaitEndOfFrame{};
     co_await engine::WaitEndOfFrame{};
     // Whatever was asked for last until now is what loads.
-    std::string target = currentScene_;
-    if (scenes.LoadScene(target)) {
-        co_await engine::WaitUntil{[&scenes, target] { return scenes.activeScene() == target && !scenes.hasPendingLoad(); }};
+    target_ = currentScene_;
+    if (scenes.LoadScene(target_)) {
+        while (scenes.activeScene() != target_ || scenes.hasPendingLoad()) co_await engine::WaitFrame{};
         co_await engine::WaitFrame{};
     }
     // An unknown name was logged by the scene list; uncover rather than stay black for ever.

@@ -49,5 +49,6 @@ private:
     static inline std::string currentScene_;
     bool coverShown_ = false;
     bool loading_ = false;
+    std::string target_;  // the scene the running change loads
     engine::ConnectionGroup fadeEvents_;
 };

@@ -1,0 +1,52 @@
+#include "app/App.h"
+
+#include <locale>
+
+#include "audio/SoundManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "level/Info.h"
+#include "localization/Localizing.h"
+#include "profile/Profile.h"
+#include "ui/ScenesManager.h"
+#if __has_include("social/SocialManager.h")
+#include "social/SocialManager.h"
+#define TIBERON_HAS_SOCIAL 1
+#endif
+
+TIBERON_COMPONENT(App);
+
+void App::Awake() {
+    if (instance_ && instance_.get() != this) {
+        engine::GameObject::Destroy(gameObject());
+    } else {
+        instance_ = this;
+        gameObject()->DontDestroyOnLoad();
+    }
+    // Numbers and texts are formatted the same everywhere, whatever the device's region.
+    std::locale::global(std::locale::classic());
+    // The frame loop holds 60 frames per second without vertical sync, keeps running in the
+    // background and takes every finger; the tweens need no start-up.
+    if (options_.deviceLanguage.empty())
+        Localizing::Init();
+    else
+        Localizing::Init(options_.deviceLanguage);
+    if (!Info::Init())
+        for (const auto& e : Info::LoadErrors()) engine::Log::Error("App", "catalogue: {}", e);
+    Profile::Init();
+#ifdef TIBERON_HAS_SOCIAL
+    SocialManager::Init();
+#endif
+}
+
+void App::OnEnable() {
+    if (started_ || instance_.get() != this) return;
+    started_ = true;
+    SoundManager::Init();
+    ScenesManager::LoadScene("SplashScreen", true);
+}
+
+void App::OnDestroy() {
+    if (instance_.get() == this) instance_.Reset();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// App: the start of the game, on the boot scene's persistent object. At creation it fixes the
+// run-time options and initialises the static stores in their order (languages, catalogues,
+// the player's profile, then the leaderboards); when first enabled it starts the sound and
+// asks for the splash screen behind an opaque cover.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class App : public engine::Component {
+public:
+    // Start-up choices made outside the game (command line, tests).
+    struct Options {
+        // The device language to assume ("" asks the system).
+        std::string deviceLanguage;
+    };
+
+    static App* instance() { return instance_.get(); }
+    // Read by the next App's creation.
+    static void Configure(Options options) { options_ = std::move(options); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    static inline engine::Ref<App> instance_;
+    static inline Options options_;
+    bool started_ = false;
+};

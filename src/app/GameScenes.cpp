@@ -1,0 +1,34 @@
+#include "app/GameScenes.h"
+
+#include "app/App.h"
+#include "audio/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Templates.h"
+#include "input/TouchManager.h"
+
+namespace {
+
+void FromTemplate(const char* path) {
+    if (!engine::Templates::Instantiate(path)) engine::Log::Error("Scenes", "scene template \"{}\" is missing", path);
+}
+
+}  // namespace
+
+void GameScenes::BuildBoot() {
+    engine::GameObject* boot = engine::GameObject::Create("Boot");
+    boot->DontDestroyOnLoad();
+    boot->AddComponent<SoundManager>();
+    TouchManager::instance();
+    // The scenes manager with its fade, the windows manager with its canvas and two layers.
+    FromTemplate("Scenes/ScenesManager");
+    FromTemplate("Scenes/WindowsManager");
+    boot->AddComponent<App>();
+}
+
+void GameScenes::Register(engine::SceneManager& scenes) {
+    scenes.Register(kBoot, [] { BuildBoot(); });
+    scenes.Register("Empty", [] {});
+    scenes.Register("SplashScreen", [] { FromTemplate("Scenes/SplashScreen"); });
+    scenes.Register("Intro", [] { FromTemplate("Scenes/Intro"); });
+}

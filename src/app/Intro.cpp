@@ -1,0 +1,76 @@
+#include "app/Intro.h"
+
+#include "audio/SoundManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/TemplateFields.h"
+#include "engine/Time.h"
+#include "engine/platform/InputState.h"
+#include "engine/ui/Button.h"
+#include "profile/Profile.h"
+#include "ui/ScenesManager.h"
+#include "ui/WindowsManager.h"
+
+TIBERON_COMPONENT(Intro);
+
+void Intro::LoadFields(const engine::TemplateFields& f) {
+    if (auto* o = f.Object("skipButton")) skipButton = o;
+    if (auto* o = f.Object("touchMask")) touchMask_ = o;
+}
+
+void Intro::Awake() {
+    if (engine::GameObject* o = skipButton.get())
+        if (auto* b = o->GetComponent<engine::Button>()) clicks_ += b->OnClick.Add([this] { OnSkipButtonClick(); });
+    if (engine::GameObject* o = touchMask_.get())
+        if (auto* b = o->GetComponent<engine::Button>()) clicks_ += b->OnClick.Add([this] { OnTouchMaskClick(); });
+}
+
+// The screen would keep itself awake here on a phone; desktops have no sleep timeout to change.
+void Intro::OnEnable() {
+    if (engine::GameObject* o = skipButton.get()) o->SetActive(false);
+}
+
+void Intro::OnTouchMaskClick() {
+    engine::GameObject* skip = skipButton.get();
+    if (skip && skip->activeSelf()) {
+        GoToNextScene();
+        return;
+    }
+    if (skip) skip->SetActive(true);
+    touchTime = engine::Time::unscaledTime();
+}
+
+void Intro::Update() {
+    if (engine::GameObject* skip = skipButton.get())
+        if (skip->activeSelf() && engine::Time::unscaledTime() - touchTime > kSkipShowTime) skip->SetActive(false);
+    if (engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape) && WindowsManager::isAllWindowsClosed())
+        GoToNextScene();
+}
+
+void Intro::OnSkipButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    GoToNextScene();
+}
+
+void Intro::OnAnimationComplete() { GoToNextScene(); }
+
+void Intro::PlaySoundFX(const std::string& key) { SoundManager::PlaySoundFX(key); }
+
+void Intro::GoToNextScene() {
+    if (leaving_) return;
+    engine::SceneManager& scenes = gameObject()->engine().scenes();
+    if (Profile::firstRunDone() && scenes.Has("Lobby")) {
+        leaving_ = true;
+        ScenesManager::LoadScene("Lobby", false);
+        return;
+    }
+    // A new player goes from the intro straight into the first level. Until those screens are
+    // part of the game, the intro stays on its last picture.
+    if (!scenes.Has("Level")) return;
+    leaving_ = true;
+    if (!Profile::firstRunDone()) {
+        Profile::SetFirstRunDone(true);
+        if (Profile::preset) Profile::currentLevelsList = Profile::preset;
+    }
+    ScenesManager::LoadScene("Level", false);
+}
