@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/TemplateFields.h"
 #include "engine/platform/InputState.h"
 #include "engine/platform/RuntimePlatform.h"
 #include "engine/render/Screen.h"
@@ -32,6 +33,10 @@ void TouchManager::Awake() {
     instance_ = this;
     const auto platform = engine::CurrentRuntimePlatform();
     touchDevice_ = platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhone;
+}
+
+void TouchManager::LoadFields(const engine::TemplateFields& fields) {
+    simulateTouches = fields.Bool("simulateTouches", simulateTouches);
 }
 
 void TouchManager::OnDestroy() {

@@ -43,6 +43,8 @@ public:
 
     bool simulateTouches = true;  // kept for templates; nothing reads it
 
+    void LoadFields(const engine::TemplateFields& fields) override;
+
 protected:
     void Awake() override;
     void Update() override;
