@@ -1,0 +1,87 @@
+// Contract of `tiberon-tool play LEVEL [--taps FILE] [--max-seconds S] [--runner] [--seed N]`:
+// one JSON line and exit 0 for every run that completes, byte-identical for one seed; bad
+// input gives one stderr line and exit 2.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Data(const std::string& name) {
+    return (std::filesystem::path(TIBERON_TEST_DATA_DIR) / "levels" / "runtime" / name).string();
+}
+
+ToolRun Play(const std::string& args) {
+    static int counter = 0;
+    auto dir = std::filesystem::path(::testing::TempDir()) / ("play-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir);
+    const std::string command = std::string(TIBERON_TOOL_PATH) + " play " + args + " >" + (dir / "out").string() + " 2>" +
+                                (dir / "err").string();
+    ToolRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = Slurp(dir / "out");
+    r.err = Slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+TEST(PlayCommand, SameSeedSameBytes) {
+    const std::string args = Data("taps-level.json") + " --seed 42 --max-seconds 30";
+    ToolRun a = Play(args);
+    ToolRun b = Play(args);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(a.out.rfind("{\"outcome\":\"win\",\"result\":null,\"bits\":", 0), 0u) << a.out;
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1);
+    ToolRun runner = Play(std::string(TIBERON_TEST_DATA_DIR) + "/../../resources/Levels/Runner/routine_2.json --runner --seed 3 --max-seconds 20");
+    ASSERT_EQ(runner.status, 0) << runner.err;
+    EXPECT_EQ(runner.out, Play(std::string(TIBERON_TEST_DATA_DIR) +
+                               "/../../resources/Levels/Runner/routine_2.json --runner --seed 3 --max-seconds 20")
+                              .out);
+}
+
+TEST(PlayCommand, TapsAreAppliedAndTimeRunsOut) {
+    ToolRun tapped = Play(Data("taps-level.json") + " --seed 1 --taps " + Data("taps.txt"));
+    ASSERT_EQ(tapped.status, 0) << tapped.err;
+    EXPECT_NE(tapped.out.find("\"touches\":1,"), std::string::npos) << tapped.out;
+    ToolRun waiting = Play(Data("broken-link.json") + " --seed 1 --max-seconds 2");
+    ASSERT_EQ(waiting.status, 0) << waiting.err;
+    EXPECT_NE(waiting.out.find("\"outcome\":\"none\",\"result\":null"), std::string::npos) << waiting.out;
+    EXPECT_NE(waiting.out.find("\"frames\":120,"), std::string::npos) << waiting.out;
+    EXPECT_NE(waiting.out.find("\"tasks\":[{\"type\":\"pt\",\"value\":2,\"met\":true}]"), std::string::npos) << waiting.out;
+}
+
+TEST(PlayCommand, BadInputExitsWithStatusTwo) {
+    const std::string level = Data("taps-level.json");
+    for (const std::string& args :
+         {Data("no-such-level.json"), Data("not-json.json"), level + " --taps " + Data("bad-taps.txt"),
+          level + " --taps " + Data("missing-node-taps.txt"), level + " --max-seconds soon", level + " --seed -3",
+          std::string("--runner")}) {
+        ToolRun r = Play(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+}
+}  // namespace
