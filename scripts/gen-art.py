@@ -328,7 +328,54 @@ def gen_ui(base):
     save(base + "white", svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>'))
 
 
+BACKGROUND_LAYER = 8   # the object layer only the background camera draws
+
+
+def save_json(rel, value):
+    import json
+    path = os.path.join(ROOT, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(value, f, indent=1)
+        f.write("\n")
+    written.append(rel)
+
+
+def gen_templates():
+    """Camera templates and one background per skin (its colour from the skin catalogue)."""
+    import json
+    level_mask = 0xFFFFFFFF & ~(1 << BACKGROUND_LAYER)
+    camera = {"type": "Camera", "orthographicSize": 15, "clearFlags": "DepthOnly", "depth": 0, "cullingMask": level_mask}
+    save_json("Game/LevelCamera", {"name": "LevelCamera", "tag": "MainCamera", "position": [0, 0, -10],
+                                   "components": [camera, {"type": "LevelCamera"}]})
+    save_json("Game/RunnerCamera", {"name": "RunnerCamera", "tag": "MainCamera", "position": [0, 0, -10],
+                                    "components": [camera, {"type": "RunnerCamera", "stopSize": 12, "moveSize": 15,
+                                                            "maxSize": 20}]})
+    with open(os.path.join(ROOT, "skins.json"), encoding="utf-8") as f:
+        skins = json.load(f)["skn"]
+    for skin in skins:
+        colour = skin.get("backgroundColor", "2f6b4f")
+        pic = "Game/Skin1/Background/"
+        layers = [{"name": f"Layer{i}", "layer": BACKGROUND_LAYER, "position": [0, 0, 0],
+                   "components": [{"type": "SpriteRenderer", "sprite": pic + f"layer_{i}", "drawMode": "Tiled",
+                                   "size": [61.44, 61.44], "sortingLayer": "Background", "sortingOrder": 1 + i}]}
+                  for i in range(3)]
+        save_json(f"Game/Skin{skin['backgroundSkinId']}/Background", {
+            "name": "Background",
+            "components": [{"type": "Background", "fill": "Fill", "camera": "Camera",
+                            "layers": ["Layer0", "Layer1", "Layer2"]}],
+            "children": [
+                {"name": "Camera", "position": [0, 0, -10],
+                 "components": [{"type": "Camera", "orthographicSize": 10, "depth": -1, "cacheDrawing": True,
+                                 "cullingMask": 1 << BACKGROUND_LAYER, "backgroundColor": colour}]},
+                {"name": "Fill", "layer": BACKGROUND_LAYER, "position": [0, 0, 1],
+                 "components": [{"type": "SpriteRenderer", "sprite": pic + "fill", "color": colour,
+                                 "sortingLayer": "Background", "sortingOrder": 0}]},
+            ] + layers})
+
+
 def main():
+    gen_templates()
     gen_nodes("Game/Skin1/Nodes/")
     gen_icons("Game/Skin1/Icons/")
     gen_characters("Game/Skin1/Characters/")

@@ -6,6 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/render/Screen.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/Enemy.h"
+#include "runtime/Game.h"
+#include "runtime/Hero.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "runtime/RoutinesManager.h"
 
 TIBERON_COMPONENT(LevelCamera);
 
@@ -19,7 +26,67 @@ void LevelCamera::OnEnable() {
 
 void LevelCamera::OnDestroy() {
     engine::Tweens::Kill(gameObject());
+    // Connections know when their lists are gone, so dropping them is always safe.
+    initConnection_.Disconnect();
+    routineCreateConnection_.Disconnect();
+    charactersConnections_.DisconnectAll();
+    heroConnections_.clear();
+    game_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
+}
+
+void LevelCamera::SetGame(Game* game) {
+    initConnection_.Disconnect();
+    game_ = game;
+    if (game) initConnection_ = game->OnInit.Add([this] { OnGameInit(); });
+}
+
+void LevelCamera::OnGameInit() {
+    initConnection_.Disconnect();
+    Game* g = game_.get();
+    if (!g) return;
+    if (RoutinesManager* rm = g->routinesManager.get())
+        routineCreateConnection_ = rm->OnRoutineCreate.Add([this](Routine& r) { OnRoutineCreate(r); });
+    if (CharactersManager* cm = g->charactersManager.get()) {
+        charactersConnections_ += cm->OnHeroCreated.Add([this](Hero& h) { OnHeroCreated(h); });
+        charactersConnections_ += cm->OnEnemyRemoved.Add([this](Enemy& e) { OnEnemyRemoved(e); });
+    }
+}
+
+void LevelCamera::OnRoutineCreate(Routine& routine) {
+    if (!routine.isMain) return;
+    routineCreateConnection_.Disconnect();
+    currentRoutine = &routine;
+    AdjustToRoutine(&routine, false);
+}
+
+void LevelCamera::OnHeroCreated(Hero& hero) {
+    heroConnections_.emplace_back(static_cast<Enemy*>(&hero),
+                                  hero.OnSwitchToNode.Add([this](Enemy& e, Node& n) { OnHeroSwitchToNode(e, n); }));
+}
+
+void LevelCamera::OnEnemyRemoved(Enemy& enemy) {
+    std::erase_if(heroConnections_, [&](const auto& entry) { return entry.first.get() == &enemy || !entry.first; });
+}
+
+void LevelCamera::OnHeroSwitchToNode(Enemy&, Node& node) {
+    Routine* r = node.routine.get();
+    if (!r || r == currentRoutine.get()) return;
+    currentRoutine = r;
+    AdjustToRoutine(r, true);
+}
+
+engine::Rect LevelCamera::WorldBounds(const Routine& routine) {
+    Routine::Bounds b = routine.GetBounds();
+    engine::GameObject* go = routine.gameObject();
+    engine::Vector3 lo = go ? go->TransformPoint(b.min) : b.min, hi = go ? go->TransformPoint(b.max) : b.max;
+    engine::Vector3 mn = engine::Vector3::Min(lo, hi), mx = engine::Vector3::Max(lo, hi);
+    return engine::Rect::MinMax(mn.x, mn.y, mx.x, mx.y);
+}
+
+void LevelCamera::AdjustToRoutine(Routine* routine, bool animate) {
+    if (!routine) return;
+    AdjustToBounds(WorldBounds(*routine), animate);
 }
 
 void LevelCamera::UpdateBackground() {
@@ -31,7 +98,8 @@ void LevelCamera::UpdateBackground() {
 void LevelCamera::SetBanner(bool shown, float height) {
     bannerShown_ = shown;
     bannerHeight_ = height;
-    if (hasBounds_) AdjustToBounds(bounds_, false);
+    if (Routine* r = currentRoutine.get()) AdjustToRoutine(r, false);
+    else if (hasBounds_) AdjustToBounds(bounds_, false);
 }
 
 void LevelCamera::AdjustToBounds(const engine::Rect& bounds, bool animate) {

@@ -9,6 +9,12 @@
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
 #include "engine/render/Screen.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/Game.h"
+#include "runtime/Hero.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "runtime/RoutinesManager.h"
 
 TIBERON_COMPONENT(RunnerCamera);
 
@@ -17,7 +23,41 @@ engine::Ref<RunnerCamera> RunnerCamera::instance_;
 void RunnerCamera::Awake() { instance_ = this; }
 
 void RunnerCamera::OnDestroy() {
+    initConnection_.Disconnect();
+    routineCreateConnection_.Disconnect();
+    charactersConnections_.DisconnectAll();
+    game_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
+}
+
+void RunnerCamera::SetGame(Game* game) {
+    initConnection_.Disconnect();
+    game_ = game;
+    if (game) initConnection_ = game->OnInit.Add([this] { OnGameInit(); });
+}
+
+void RunnerCamera::OnGameInit() {
+    initConnection_.Disconnect();
+    Game* g = game_.get();
+    if (!g) return;
+    if (RoutinesManager* rm = g->routinesManager.get())
+        routineCreateConnection_ = rm->OnRoutineCreate.Add([this](Routine& r) { OnRoutineCreate(r); });
+    if (CharactersManager* cm = g->charactersManager.get())
+        charactersConnections_ += cm->OnHeroCreated.Add([this](Hero& h) { OnHeroCreated(h); });
+    // A killed hero needs nothing here: the camera keeps to it until the next hero comes.
+}
+
+void RunnerCamera::OnRoutineCreate(Routine& routine) {
+    if (!routine.isMain) return;
+    routineCreateConnection_.Disconnect();
+    Node* begin = routine.beginNode.get();
+    StartAt(begin ? begin->gameObject()->position() : routine.gameObject()->position());
+}
+
+void RunnerCamera::OnHeroCreated(Hero& hero) {
+    engine::Ref<Hero> ref = &hero;
+    Follow({hero.gameObject(), [ref] { return ref ? ref->moveSpeed() : 0.0f; },
+            [ref] { return ref ? ref->baseSpeed : 0.0f; }});
 }
 
 void RunnerCamera::OnEnable() {

@@ -4,12 +4,19 @@
 // target size (factor: real frame time) and its followed point towards the hero (three times
 // faster), keeping the hero at the middle of the screen area between the top inset and the
 // bottom padding, banner and bottom inset. Sizes are in world units before the canvas scale k.
+// Set the game when the runner starts: it then starts at the main routine and follows each new
+// hero by itself.
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/render/Camera.h"
+
+class Game;
+class Hero;
+class Routine;
 
 class RunnerCamera : public engine::Component {
 public:
@@ -35,6 +42,9 @@ public:
     float safeAreaTop = 0.0f, safeAreaBottom = 0.0f;
     float bannerHeight = 0.0f;
 
+    Game* game() const { return game_.get(); }
+    void SetGame(Game* game);
+
     // Recomputes k, the paddings, the insets and the banner height for the current screen.
     void Adjust();
     // The banner's state (height in canvas units); takes effect from the next frame.
@@ -56,7 +66,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnGameInit();
+    void OnRoutineCreate(Routine& routine);
+    void OnHeroCreated(Hero& hero);
+
     static engine::Ref<RunnerCamera> instance_;
+    engine::Ref<Game> game_;
+    engine::ScopedConnection initConnection_;
+    engine::ScopedConnection routineCreateConnection_;
+    engine::ConnectionGroup charactersConnections_;
     Target target_;
     bool bannerShown_ = false;
     float bannerCanvasHeight_ = 0.0f;
