@@ -1,0 +1,129 @@
+// The game's start-up, headless: boot scene, splash, intro, and what the intro goes on to.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/Intro.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/platform/InputState.h"
+#include "engine/ui/Button.h"
+#include "profile/Profile.h"
+#include "ui/ScenesManager.h"
+#include "ui/MessageDialog.h"
+#include "ui/WindowsManager.h"
+
+namespace {
+
+class StartUpTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    StartUpTest() {
+        engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+        GameScenes::Register(engine.scenes());
+        loaded_ = engine.scenes().OnSceneLoaded.Add([this](const std::string& name) { scenes.push_back(name); });
+    }
+    ~StartUpTest() override { loaded_.Disconnect(); }
+
+    void Boot() { engine.scenes().LoadSceneNow(GameScenes::kBoot); }
+    bool RunUntilScene(const std::string& name, float maxSeconds = 8.0f) {
+        for (int i = 0; i < static_cast<int>(maxSeconds / kStep); ++i) {
+            if (engine.scenes().activeScene() == name && !ScenesManager::instance()->coverShown()) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            input.BeginFrame();
+            engine.Tick(kStep);
+        }
+    }
+    Intro* intro() const {
+        engine::GameObject* root = engine.FindRoot("Intro");
+        return root ? root->GetComponent<Intro>() : nullptr;
+    }
+    void Tap(const char* path) {
+        intro()->gameObject()->Find(path)->GetComponent<engine::Button>()->OnClick.Invoke();
+    }
+
+    engine::Engine engine;
+    engine::InputState input;
+    std::vector<std::string> scenes;
+    engine::Connection loaded_;
+};
+
+TEST_F(StartUpTest, BootGoesThroughTheSplashToTheIntro) {
+    Boot();
+    ASSERT_NE(ScenesManager::instance(), nullptr);
+    ASSERT_NE(WindowsManager::instance(), nullptr);
+    ASSERT_TRUE(RunUntilScene("SplashScreen"));
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Empty", "SplashScreen", "Empty", "Intro"}));
+    ASSERT_NE(intro(), nullptr);
+}
+
+TEST_F(StartUpTest, IntroSkipButtonShowsOnATapHidesAfterThreeSecondsAndLeavesOnTheNextTap) {
+    engine.scenes().Register("Level", [] {});
+    Profile::SetFirstRunDone(false);
+    Boot();
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    engine::GameObject* skip = intro()->skipButton.get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_FALSE(skip->activeSelf());
+
+    Tap("UI/TouchMask");
+    EXPECT_TRUE(skip->activeSelf());
+    Frames(static_cast<int>(3.2f / kStep));
+    EXPECT_FALSE(skip->activeSelf());
+    EXPECT_FALSE(intro()->leaving());
+
+    Tap("UI/TouchMask");
+    EXPECT_TRUE(skip->activeSelf());
+    Tap("UI/TouchMask");  // while it shows: leave
+    EXPECT_TRUE(intro()->leaving());
+    ASSERT_TRUE(RunUntilScene("Level"));
+    EXPECT_TRUE(Profile::firstRunDone());
+}
+
+TEST_F(StartUpTest, WithoutTheNextScreensTheIntroStaysOnItsLastPicture) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    Frames(static_cast<int>(9.0f / kStep));  // past the end of the animation
+    EXPECT_EQ(engine.scenes().activeScene(), "Intro");
+    input.BeginFrame();
+    input.Key(engine::KeyCode::Escape, true);  // the back key has nowhere to go either
+    engine.Tick(kStep);
+    Frames(30);
+    EXPECT_EQ(engine.scenes().activeScene(), "Intro");
+}
+
+TEST_F(StartUpTest, TheBackKeyLeavesTheIntroOnlyWhenNoWindowIsOpen) {
+    engine.scenes().Register("Level", [] {});
+    Boot();
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    Window* message = WindowsManager::ShowMessage("hello");
+    ASSERT_NE(message, nullptr);
+    Frames(40);
+    ASSERT_TRUE(message->showComplete());
+    input.BeginFrame();
+    input.Key(engine::KeyCode::Escape, true);
+    engine.Tick(kStep);
+    EXPECT_FALSE(message->shown());  // the window took it
+    EXPECT_FALSE(intro()->leaving());
+    input.BeginFrame();
+    input.Key(engine::KeyCode::Escape, false);
+    engine.Tick(kStep);
+    Frames(40);
+    ASSERT_TRUE(WindowsManager::isAllWindowsClosed());
+    input.BeginFrame();
+    input.Key(engine::KeyCode::Escape, true);
+    engine.Tick(kStep);
+    EXPECT_TRUE(intro()->leaving());
+}
+
+}  // namespace
