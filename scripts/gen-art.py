@@ -293,10 +293,10 @@ def gen_background(base):
     import random
     rnd = random.Random(7)
     rings = "".join(f'<circle cx="{rnd.randrange(60, 964)}" cy="{rnd.randrange(60, 964)}" r="{rnd.randrange(14, 40)}" '
-                    f'fill="none" stroke="#ffffff" stroke-opacity="0.07" stroke-width="6"/>' for _ in range(26))
+                    f'fill="none" stroke="#ffffff" stroke-opacity="0.05" stroke-width="5"/>' for _ in range(22))
     save(base + "layer_1", svg(1024, 1024, rings))
     blobs = "".join(f'<rect x="{rnd.randrange(40, 860)}" y="{rnd.randrange(40, 860)}" width="{s}" height="{s}" '
-                    f'rx="{s // 4}" fill="#ffffff" fill-opacity="0.045" transform="rotate({rnd.randrange(0, 90)} 512 512)"/>'
+                    f'rx="{s // 4}" fill="#ffffff" fill-opacity="0.028" transform="rotate({rnd.randrange(0, 90)} 512 512)"/>'
                     for s in [rnd.randrange(90, 200) for _ in range(9)])
     save(base + "layer_2", svg(1024, 1024, blobs))
 
@@ -374,8 +374,252 @@ def gen_templates():
             ] + layers})
 
 
+# ---------------------------------------------------------------- dressing the item templates
+# The item templates (nodes, characters, details) carry the behaviour and name their parts;
+# this step gives the parts their looks. It only adds what a part lacks, so it can run again.
+
+SKIN = "Game/Skin1/"
+VISUAL = {"SpriteRenderer", "TextMesh", "ParticleSystem", "CircleCollider", "BoxCollider"}
+
+
+def sprite(picture, layer, order, **extra):
+    c = {"type": "SpriteRenderer", "sprite": picture, "sortingLayer": layer, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def text(size, layer, order, anchor="MiddleCenter", colour="1d2b36", **extra):
+    c = {"type": "TextMesh", "text": "", "font": "Fonts/DejaVuSans-Bold", "characterSize": size, "color": colour,
+         "anchor": anchor, "sortingLayer": layer, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def particles(**fields):
+    c = {"type": "ParticleSystem", "sprite": SKIN + "Characters/particle_dot", "sortingLayer": "Effects",
+         "sortingOrder": 0}
+    c.update(fields)
+    return c
+
+
+def find(node, path):
+    if not path:
+        return node
+    head, _, rest = path.partition("/")
+    for ch in node.get("children", []):
+        if ch.get("name") == head:
+            return find(ch, rest)
+    return None
+
+
+def child(node, name, **attrs):
+    """The named child, made when missing."""
+    for ch in node.setdefault("children", []):
+        if ch.get("name") == name:
+            return ch
+    ch = {"name": name}
+    ch.update(attrs)
+    node["children"].append(ch)
+    return ch
+
+
+def give(obj, *components, **attrs):
+    if obj is None:
+        return
+    have = {c.get("type") for c in obj.get("components", [])}
+    if have & VISUAL and any(c["type"] in VISUAL for c in components):
+        return  # already dressed
+    for k, v in attrs.items():
+        obj.setdefault(k, v)
+    obj.setdefault("components", []).extend(components)
+
+
+def set_fields(tmpl, **fields):
+    comp = tmpl["components"][0]
+    for k, v in fields.items():
+        comp.setdefault(k, v)
+
+
+def dress(rel, fn):
+    import json
+    path = os.path.join(ROOT, rel + ".json")
+    if not os.path.exists(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        tmpl = json.load(f)
+    fn(tmpl)
+    save_json(rel, tmpl)
+
+
+NODE_FACES = {
+    "BeginNode": "node_begin", "EndNode": "node_end", "ActionNode": "node_action", "ObjectNode": "node_object",
+    "ConditionNode": "node_condition", "ManualConditionNode": "node_condition", "LoopNode": "node_loop",
+    "ManualLoopNode": "node_loop", "InputNode": "node_input", "ManualInputNode": "node_input",
+    "SubroutineNode": "node_subroutine", "ParallelNode": "node_parallel", "UnionBeginNode": "node_union_begin",
+    "UnionEndNode": "node_union_end", "ButtonNode": "node_button", "HelpNode": "node_help",
+    "FiniteGameNode": "node_finite_game", "EndlessGameNode": "node_endless_game", "PointNode": "node_point",
+    "TurnNode": "node_point", "JumperNode": "node_jumper",
+}
+STATE_PICTURES = {"Left": "condition_left", "Right": "condition_right", "On": "input_on", "Off": "input_off",
+                  "Next": "loop_next", "Skip": "loop_skip"}
+
+
+def dress_node(name, face):
+    def fn(t):
+        nodes = SKIN + "Nodes/"
+        body = find(t, "Body")
+        give(body, sprite(nodes + face, "Nodes", 0))
+        loop = "Loop" in name
+        for part in ("Left", "Right", "On", "Off", "Next", "Skip"):
+            for holder, order in (("Body", 1), ("Flash", 6)):
+                obj = find(t, holder + "/" + part)
+                if obj is None:
+                    continue
+                if loop:  # loop marks sit above the counter
+                    give(obj, sprite(nodes + STATE_PICTURES[part], "Nodes", order), position=[0, 0.22, 0],
+                         scale=[0.5, 0.5, 1])
+                else:
+                    give(obj, sprite(nodes + STATE_PICTURES[part], "Nodes", order))
+        for holder, order in (("Body/Icon", 1), ("Flash/Icon", 6)):
+            obj = find(t, holder)
+            if obj is not None and name == "ActionNode":
+                give(obj, sprite("", "Nodes", order))  # the icon picture comes with the action's kind
+            elif obj is not None:
+                give(obj, sprite(SKIN + "Icons/help_icon", "Nodes", order), scale=[0.7, 0.7, 1])
+        for holder, order in (("Body/ShownIcon", 1), ("Flash/ShownIcon", 6)):
+            give(find(t, holder), sprite(SKIN + "Icons/help_icon", "Nodes", order, color="ffffff80"), scale=[0.7, 0.7, 1])
+        flash = find(t, "Flash")
+        give(flash, sprite(nodes + "flash", "Nodes", 5, color="ffffffcc"))
+        if loop:
+            value = find(t, "Value")
+            give(value, text(0.34, "Nodes", 2), position=[0, -0.16, 0])
+            value_flash = find(t, "ValueFlash")
+            if value_flash is not None:
+                give(value_flash, text(0.34, "Nodes", 7, colour="ffffff"), position=[0, -0.16, 0])
+            set_fields(t, valueText="Value", flashValueText="ValueFlash")
+        if name.startswith("Manual"):
+            # Tappable: a dashed ring round the face, and the shape the pointer picks.
+            ring = child(t, "Ring")
+            give(ring, sprite(nodes + "manual_ring", "Nodes", -1, color="ffffffb0"))
+            give(t, {"type": "CircleCollider", "radius": 0.75})
+    dress(SKIN + "Nodes/" + name, fn)
+
+
+def dress_path(t):
+    nodes = SKIN + "Nodes/"
+    # The image is scaled to the path's length along x (and 0.08 across): a 1 x 1 bar from its left.
+    give(find(t, "Image"), sprite(nodes + "path_bar", "Paths", 0, drawMode="Sliced", size=[1, 1], pivot=[0, 0.5],
+                                  color="ffffffe6"))
+    give(find(t, "Arrow"), sprite(nodes + "path_arrow", "Paths", 1, pivot=[0.92, 0.5], color="ffffffe6"),
+         scale=[0.62, 0.62, 1])
+
+
+def eyes(t, scale):
+    chars = SKIN + "Characters/"
+    for i in (1, 2):
+        give(find(t, f"All/Eye{i}"), sprite(chars + "eye_white", "Characters", 2), scale=[scale, scale, 1])
+        # (the pupil keeps its own size inside the white)
+        give(find(t, f"All/Eye{i}/Pupil"), sprite(chars + "eye_pupil", "Characters", 3), scale=[0.9, 0.9, 1])
+
+
+def move_and_kill(t, colour):
+    give(find(t, "MoveParticles"), particles(rateOverTime=10, lifetime=[0.35, 0.6], speed=[0.05, 0.25],
+                                             size=[0.06, 0.12], startColor=colour + "99", endColor=colour + "00",
+                                             spreadAngle=360))
+    give(find(t, "KillParticles"), particles(sprite=SKIN + "Characters/particle_spark", loop=False, duration=0.6,
+                                             rateOverTime=0, burstCount=22, lifetime=[0.35, 0.7], speed=[1.2, 2.6],
+                                             size=[0.1, 0.22], startColor=colour + "ff", endColor=colour + "00",
+                                             drag=2.5, spinMax=360))
+
+
+def dress_hero(t):
+    chars = SKIN + "Characters/"
+    give(find(t, "All"), sprite(chars + "hero_body", "Characters", 0), scale=[0.85, 0.85, 1])
+    give(find(t, "All/Leaf1"), sprite(chars + "hero_leaf", "Characters", -1, pivot=[0.1, 0.2]),
+         position=[-0.03, 0.28, 0], rotation=35)
+    give(find(t, "All/Leaf2"), sprite(chars + "hero_leaf", "Characters", -1, pivot=[0.1, 0.2], flipX=False),
+         position=[0.03, 0.28, 0], rotation=145, scale=[1, -1, 1])
+    eyes(t, 0.44)
+    # Faces by battery band, 0 (nearly empty) to 4 (full): lids droop while tired.
+    for i, lid in ((0, "eye_lid_low"), (1, "eye_lid_half")):
+        obj = find(t, f"All/Eyes{i}")
+        if obj is None:
+            continue
+        for k, x in ((1, -0.12), (2, 0.12)):
+            give(child(obj, f"Lid{k}"), sprite(chars + lid, "Characters", 4), position=[x, 0.08, 0], scale=[0.44, 0.44, 1])
+    for i, mouth in enumerate(["hurt", "worried", "normal", "normal", "happy"]):
+        give(find(t, f"All/Mouth{i}"), sprite(chars + "mouth_" + mouth, "Characters", 2), position=[0, -0.13, 0],
+             scale=[0.42, 0.42, 1])
+    move_and_kill(t, "9be3b0")
+    give(find(t, "RefillParticles"), particles(sprite=SKIN + "Characters/particle_spark", loop=False, duration=0.8,
+                                               rateOverTime=0, burstCount=28, lifetime=[0.5, 0.9], speed=[0.8, 1.8],
+                                               size=[0.1, 0.2], startColor="7dff8aff", endColor="7dff8a00",
+                                               directionAngle=90, spreadAngle=120, gravity=-0.5))
+
+
+def dress_enemy(picture, colour, scale):
+    def fn(t):
+        chars = SKIN + "Characters/"
+        give(find(t, "All"), sprite(chars + picture, "Characters", 0), scale=[scale, scale, 1])
+        for i in range(4):
+            give(find(t, f"All/Part{i}"), sprite(chars + "bit_part", "Characters", 1), scale=[0.45, 0.45, 1])
+        eyes(t, 0.26 / scale)
+        move_and_kill(t, colour)
+        give(find(t, "Particles"), particles(rateOverTime=6, lifetime=[0.5, 0.9], speed=[0.1, 0.3], size=[0.06, 0.1],
+                                             startColor="7dff8acc", endColor="7dff8a00", directionAngle=90,
+                                             spreadAngle=90))
+    return fn
+
+
+def dress_details():
+    def comment(t):
+        give(find(t, "Left"), text(0.32, "Default", 0, anchor="MiddleRight", colour="ffffffd9", alignment="Right"))
+        give(find(t, "Right"), text(0.32, "Default", 0, anchor="MiddleLeft", colour="ffffffd9", alignment="Left"))
+        set_fields(t, leftText="Left", rightText="Right")
+    dress(SKIN + "Details/CommentDetail", comment)
+    dress(SKIN + "Details/DottedLineDetail", lambda t: give(find(t, "Line"), sprite(
+        SKIN + "Details/dot", "Paths", 0, drawMode="Tiled", size=[1, 0.24], pivot=[0, 0.5], color="ffffff99")))
+
+
+def dress_icons():
+    for kind in ("SpeedUp", "SpeedDown", "Switch", "BatteryFull", "EmitWave"):
+        save_json(SKIN + "Icons/ActionIcon_" + kind, {
+            "name": kind, "scale": [0.78, 0.78, 1],
+            "components": [sprite(SKIN + "Icons/action_icon_" + kind.lower(), "Nodes", 1)]})
+
+
+def gen_extra_pictures():
+    chars = SKIN + "Characters/"
+    leaf = "M 6 40 C 14 18 40 6 58 8 C 52 28 30 44 6 40 Z"
+    save(chars + "hero_leaf", svg(64, 48, f'<path d="{leaf}" fill="#ffffff" stroke="{INK}" stroke-width="4" '
+                                          f'stroke-linejoin="round"/><path d="M 10 38 C 24 30 38 20 50 13" fill="none" '
+                                          f'stroke="{INK}" stroke-opacity="0.35" stroke-width="3" stroke-linecap="round"/>'))
+    lid = lambda y: (f'<path d="M 4 {y} Q 20 {y - 4} 36 {y} L 36 2 L 4 2 Z" fill="#fff6dc" stroke="{INK}" '
+                     f'stroke-width="4" stroke-linejoin="round"/>')
+    save(chars + "eye_lid_half", svg(40, 48, lid(22)))
+    save(chars + "eye_lid_low", svg(40, 48, lid(32)))
+    save(SKIN + "Nodes/path_bar", svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>'))
+
+
+def dress_templates():
+    gen_extra_pictures()
+    for name, face in NODE_FACES.items():
+        dress_node(name, face)
+    dress(SKIN + "Nodes/NodePath", dress_path)
+    dress(SKIN + "Characters/Hero", dress_hero)
+    bit_colours = ["4fc3f7", "ffd54f", "81c784", "f48fb1", "b39ddb"]
+    for i in range(1, 6):
+        dress(SKIN + f"Characters/BitEnemy{i}", dress_enemy(f"bit_{i}", bit_colours[i - 1], 0.62))
+    for i in range(1, 8):
+        dress(SKIN + f"Characters/GlitchEnemy{i}", dress_enemy(f"glitch_{i}", "ff5252", 0.62))
+    dress(SKIN + "Characters/BatteryEnemy1", dress_enemy("battery", "7dff8a", 0.75))
+    dress_details()
+    dress_icons()
+
+
 def main():
     gen_templates()
+    dress_templates()
     gen_nodes("Game/Skin1/Nodes/")
     gen_icons("Game/Skin1/Icons/")
     gen_characters("Game/Skin1/Characters/")
