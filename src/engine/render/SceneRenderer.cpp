@@ -57,33 +57,30 @@ std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
     return out;
 }
 
-bool SceneRenderer::DrawCached(const Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared) {
+bool SceneRenderer::DrawCached(Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared) {
+    // Only a camera that paints its whole screen opaquely can be kept as one opaque copy.
+    if (!cleared) return false;
     SignatureHash h;
     Rect px = cam.pixelRect(screen_);
     h.Add(cam.gameObject()->position()).Add(cam.orthographicSize()).Add(px.x).Add(px.y).Add(px.width).Add(px.height);
-    h.Add(cam.backgroundColor).Add(cleared);
+    h.Add(cam.backgroundColor);
     for (Renderer* r : list) h.Add(r->DrawSignature());
     std::uint64_t sig = h.value();
-    int id = 0;
-    for (auto& [c, i] : layerIds_)
-        if (c == &cam) id = i;
-    if (!id) layerIds_.push_back({&cam, id = nextLayerId_++});
-    bool fresh = false;
-    for (auto& [c, s] : cached_)
-        if (c == &cam) {
-            fresh = s == sig && device_.HasLayer(id);
-            s = sig;
-        }
-    if (std::none_of(cached_.begin(), cached_.end(), [&](auto& e) { return e.first == &cam; })) cached_.push_back({&cam, sig});
-    // Only a camera that paints its whole screen opaquely can be cached as one opaque copy.
-    bool opaque = cleared;
-    if (!opaque) return false;
+    std::erase_if(cached_, [](const Cached& c) { return !c.camera; });  // cameras that are gone
+    auto it = std::find_if(cached_.begin(), cached_.end(), [&](const Cached& c) { return c.camera.get() == &cam; });
+    if (it == cached_.end()) {
+        cached_.push_back({&cam, nextLayerId_++, 0, false});
+        it = cached_.end() - 1;
+    }
+    bool fresh = it->drawn && it->signature == sig && device_.HasLayer(it->layer);
     if (!fresh) {
-        if (!device_.BeginLayer(id, cam.backgroundColor.WithAlpha(1.0f))) return false;
+        if (!device_.BeginLayer(it->layer, cam.backgroundColor.WithAlpha(1.0f))) return false;
         for (Renderer* r : list) r->Draw(ctx);
         device_.EndLayer();
+        it->signature = sig;
+        it->drawn = true;
     }
-    device_.DrawLayer(id, true);
+    device_.DrawLayer(it->layer, true);
     for (Renderer* r : list) drawn_.push_back(r);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Ref.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -48,17 +49,22 @@ public:
 private:
     // Draws a caching camera from its offscreen picture, redrawing that first when anything
     // it shows changed; false when the camera cannot be cached (then it draws as usual).
-    bool DrawCached(const Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared);
+    bool DrawCached(Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared);
 
     Engine& engine_;
     platform::RenderDevice& device_;
     Screen screen_;
     std::vector<std::string> layers_{"Background", "Default", "Paths", "Nodes", "Characters", "Effects", "Foreground", "UI"};
     std::vector<Renderer*> drawn_;
-    // Signature of each caching camera's last drawing, by camera.
-    std::vector<std::pair<const Camera*, std::uint64_t>> cached_;
+    // Each caching camera's offscreen layer and the signature of what it holds.
+    struct Cached {
+        Ref<Camera> camera;
+        int layer = 0;
+        std::uint64_t signature = 0;
+        bool drawn = false;
+    };
+    std::vector<Cached> cached_;
     int nextLayerId_ = 1;
-    std::vector<std::pair<const Camera*, int>> layerIds_;
 };
 
 }  // namespace engine
