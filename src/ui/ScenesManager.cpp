@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TemplateFields.h"
+#include "engine/Templates.h"
 #include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(ScenesManager);
@@ -64,7 +65,12 @@ engine::Routine ScenesManager::LoadRoutine() {
         scenes.LoadScene(kEmptyScene);
         co_await engine::WaitFrame{};
     }
+    // Drop the parsed templates the previous scene used; the next scene reads what it needs.
+    engine::Templates::ClearCache();
+    // Two frame ends, so whatever the previous scene left for the end of its last frames
+    // has run before the next scene is built.
     co_await engine::WaitEndOfFrame{};
+    co_await engine::WaitFrame{};
     co_await engine::WaitEndOfFrame{};
     // Whatever was asked for last until now is what loads.
     target_ = currentScene_;

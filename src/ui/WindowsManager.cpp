@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/TemplateFields.h"
 #include "engine/Templates.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/CanvasScaler.h"
@@ -31,6 +32,12 @@ bool Gone(const engine::Ref<Window>& w) {
 }
 
 }  // namespace
+
+void WindowsManager::LoadFields(const engine::TemplateFields& f) {
+    if (auto* c = f.Get<engine::Canvas>("windowsCanvas")) windowsCanvas = c;
+    if (auto* o = f.Object("windowsLayer")) windowsLayer = o;
+    if (auto* o = f.Object("dialogsLayer")) dialogsLayer = o;
+}
 
 void WindowsManager::Awake() {
     if (instance_ && instance_.get() != this) {

@@ -77,6 +77,10 @@ public:
     // Forgets the window and destroys its object (the end of every hide).
     static void DestroyWindow(Window* window);
 
+    // Template fields: "windowsCanvas", "windowsLayer", "dialogsLayer" (objects); without the
+    // layers the manager makes its own canvas.
+    void LoadFields(const engine::TemplateFields& fields) override;
+
 protected:
     void Awake() override;
     void Update() override;

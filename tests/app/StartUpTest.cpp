@@ -61,6 +61,11 @@ TEST_F(StartUpTest, BootGoesThroughTheSplashToTheIntro) {
     Boot();
     ASSERT_NE(ScenesManager::instance(), nullptr);
     ASSERT_NE(WindowsManager::instance(), nullptr);
+    // The managers take their canvas, layers and cover from their templates.
+    ASSERT_TRUE(WindowsManager::instance()->windowsLayer);
+    EXPECT_EQ(WindowsManager::instance()->windowsLayer->parent()->name(), "WindowsCanvas");
+    ASSERT_TRUE(ScenesManager::instance()->fade);
+    EXPECT_TRUE(ScenesManager::instance()->fade->image);
     ASSERT_TRUE(RunUntilScene("SplashScreen"));
     ASSERT_TRUE(RunUntilScene("Intro"));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Boot", "Empty", "SplashScreen", "Empty", "Intro"}));
