@@ -7,9 +7,22 @@
 #include "engine/Time.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/Button.h"
+#include "profile/LevelProfile.h"
+#include "profile/PresetLevelsProfile.h"
 #include "profile/Profile.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
+
+// The level scene and the cross-promotion join the game in their own time; until then the
+// intro does without them.
+#if __has_include("runtime/Level.h")
+#include "runtime/Level.h"
+#define TIBERON_HAS_LEVEL 1
+#endif
+#if __has_include("promo/Quorvex.h")
+#include "promo/Quorvex.h"
+#define TIBERON_HAS_PROMO 1
+#endif
 
 TIBERON_COMPONENT(Intro);
 
@@ -56,6 +69,23 @@ void Intro::OnAnimationComplete() { GoToNextScene(); }
 
 void Intro::PlaySoundFX(const std::string& key) { SoundManager::PlaySoundFX(key); }
 
+void Intro::StartFirstLevel() {
+#ifdef TIBERON_HAS_PROMO
+    Quorvex::CancelShowCrossPromoWindow();
+#endif
+    Profile::SetFirstRunDone(true);
+    const auto& preset = Profile::preset;
+    if (preset && !preset->levels().empty()) {
+        Profile::currentLevelsList = preset;
+        const std::string id = preset->levels().front()->id();
+        auto loaded = preset->LoadLevelInfo(id);
+        Profile::currentLevel = loaded ? loaded : preset->levels().front();
+    }
+#ifdef TIBERON_HAS_LEVEL
+    Level::firstRun = true;
+#endif
+}
+
 void Intro::GoToNextScene() {
     if (leaving_) return;
     engine::SceneManager& scenes = gameObject()->engine().scenes();
@@ -68,9 +98,6 @@ void Intro::GoToNextScene() {
     // part of the game, the intro stays on its last picture.
     if (!scenes.Has("Level")) return;
     leaving_ = true;
-    if (!Profile::firstRunDone()) {
-        Profile::SetFirstRunDone(true);
-        if (Profile::preset) Profile::currentLevelsList = Profile::preset;
-    }
+    if (!Profile::firstRunDone()) StartFirstLevel();
     ScenesManager::LoadScene("Level", false);
 }

@@ -36,6 +36,8 @@ protected:
 
 private:
     void GoToNextScene();
+    // The very first run: the first preset level becomes the current one.
+    void StartFirstLevel();
     engine::Ref<engine::GameObject> touchMask_;
     engine::ConnectionGroup clicks_;
     bool leaving_ = false;

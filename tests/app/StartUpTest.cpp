@@ -11,6 +11,8 @@
 #include "engine/Preferences.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/Button.h"
+#include "profile/LevelProfile.h"
+#include "profile/PresetLevelsProfile.h"
 #include "profile/Profile.h"
 #include "ui/ScenesManager.h"
 #include "ui/MessageDialog.h"
@@ -93,6 +95,12 @@ TEST_F(StartUpTest, IntroSkipButtonShowsOnATapHidesAfterThreeSecondsAndLeavesOnT
     EXPECT_TRUE(intro()->leaving());
     ASSERT_TRUE(RunUntilScene("Level"));
     EXPECT_TRUE(Profile::firstRunDone());
+    ASSERT_TRUE(Profile::preset);
+    ASSERT_FALSE(Profile::preset->levels().empty());
+    EXPECT_EQ(Profile::currentLevelsList, Profile::preset);
+    ASSERT_TRUE(Profile::currentLevel);
+    EXPECT_EQ(Profile::currentLevel->id(), Profile::preset->levels().front()->id());
+    EXPECT_TRUE(Profile::currentLevel->info());
 }
 
 TEST_F(StartUpTest, WithoutTheNextScreensTheIntroStaysOnItsLastPicture) {
