@@ -9,7 +9,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/platform/InputScript.h"
 #include "engine/platform/InputState.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "profile/LevelProfile.h"
 #include "profile/PresetLevelsProfile.h"
@@ -101,6 +103,23 @@ TEST_F(StartUpTest, IntroSkipButtonShowsOnATapHidesAfterThreeSecondsAndLeavesOnT
     ASSERT_TRUE(Profile::currentLevel);
     EXPECT_EQ(Profile::currentLevel->id(), Profile::preset->levels().front()->id());
     EXPECT_TRUE(Profile::currentLevel->info());
+}
+
+TEST_F(StartUpTest, ClicksReachTheIntroThroughTheTouchManager) {
+    engine::EventSystem events;
+    engine.scenes().Register("Level", [] {});
+    Boot();
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    engine::GameObject* skip = intro()->skipButton.get();
+    engine::InputScript script;
+    script.Click({540, 1200}).Wait(2);
+    script.Play(input, [&] { engine.Tick(kStep); });
+    ASSERT_TRUE(skip->activeSelf());
+    EXPECT_FALSE(intro()->leaving());
+    engine::InputScript onSkip;
+    onSkip.Click({890, 305}).Wait(2);  // the skip button sits in the lower right corner
+    onSkip.Play(input, [&] { engine.Tick(kStep); });
+    EXPECT_TRUE(intro()->leaving());
 }
 
 TEST_F(StartUpTest, WithoutTheNextScreensTheIntroStaysOnItsLastPicture) {
