@@ -30,7 +30,7 @@ public:
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void BeginFrame(const Color&) override { calls_.clear(); }
+    void BeginFrame(const Color&, bool = true) override { calls_.clear(); }
     void DrawSprite(const Sprite& s) override;
     void DrawSliced(const Sliced& s) override;
     void DrawText(const Text& t) override;

@@ -73,7 +73,8 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
 
-    virtual void BeginFrame(const Color& clear) = 0;
+    // Starts a frame; clearScreen false leaves the old pixels (a full opaque cover comes next).
+    virtual void BeginFrame(const Color& clear, bool clearScreen = true) = 0;
     virtual void DrawSprite(const Sprite& s) = 0;
     virtual void DrawSliced(const Sliced& s) = 0;
     virtual void DrawText(const Text& t) = 0;

@@ -102,8 +102,9 @@ int SdlRenderDevice::height() const {
     return h;
 }
 
-void SdlRenderDevice::BeginFrame(const Color& clear) {
+void SdlRenderDevice::BeginFrame(const Color& clear, bool clearScreen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!clearScreen) return;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);

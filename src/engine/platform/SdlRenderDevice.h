@@ -35,7 +35,7 @@ public:
 
     int width() const override;
     int height() const override;
-    void BeginFrame(const Color& clear) override;
+    void BeginFrame(const Color& clear, bool clearScreen = true) override;
     void DrawSprite(const Sprite& s) override;
     void DrawSliced(const Sliced& s) override;
     void DrawText(const Text& t) override;

@@ -102,7 +102,12 @@ void SceneRenderer::Render() {
     // full-screen fill instead of two (fills cost per pixel on the software renderer).
     bool firstClears = !cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor &&
                        cameras.front()->viewport == Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    device_.BeginFrame(firstClears ? cameras.front()->backgroundColor : clearColor);
+    // A first camera kept as an opaque offscreen picture covers every pixel: no clear needed.
+    bool covered = false;
+    if (firstClears && cameras.front()->cacheDrawing)
+        for (const Cached& c : cached_)
+            if (c.camera.get() == cameras.front() && c.drawn && device_.HasLayer(c.layer)) covered = true;
+    device_.BeginFrame(firstClears ? cameras.front()->backgroundColor : clearColor, !covered);
     for (Camera* cam : cameras) {
         Rect px = cam->pixelRect(screen_);
         bool cleared = firstClears && cam == cameras.front();
