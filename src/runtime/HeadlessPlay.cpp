@@ -81,6 +81,7 @@ HeadlessPlay::HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options) : 
         outcome_ = Outcome::Finish;
         result_ = r;
     }));
+    if (options_.beforeInit) options_.beforeInit(*game_);
     game_->Init(std::move(level));
 }
 

@@ -5,6 +5,7 @@
 // taps reach manual nodes as the player's taps at given moments of play time. The play stops
 // at the first outcome or after a given amount of game time.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ public:
         bool runner = false;        // play the level as the runner level
         std::uint32_t seed = 1;
         std::vector<Tap> taps;      // in any order
+        // Called with the game just before it starts, so a scene can attach what follows the
+        // play from its start (cameras, views).
+        std::function<void(Game&)> beforeInit;
     };
     enum class Outcome { None, Win, Lose, Finish };
 

@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
+#include "engine/ui/PointerHandler.h"
 #include "runtime/RoutineItem.h"
 
 class Enemy;
@@ -18,7 +19,7 @@ class GameObject;
 class TemplateFields;
 }  // namespace engine
 
-class Node : public RoutineItem {
+class Node : public RoutineItem, public engine::PointerHandler {
 public:
     engine::Ref<engine::GameObject> body;
     float inDistanceX = 0.5f;
@@ -45,6 +46,9 @@ public:
     // The player's tap on this node. False when this kind of node takes no taps (or the game
     // ignores taps now); true when the tap was taken.
     virtual bool OnTap() { return false; }
+    // A press on the node's collider is the player's tap (tappable nodes carry a collider).
+    bool HandlesPress() const override { return true; }
+    void OnPointerDown(engine::PointerEventData&) override { OnTap(); }
 
     // The target of link `index`, or nullptr.
     Node* NextNodeAt(size_t index) const { return index < nextNodes.size() ? nextNodes[index].get() : nullptr; }

@@ -1,0 +1,541 @@
+#include "main/LevelPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "audio/SoundManager.h"
+#include "camera/Background.h"
+#include "camera/LevelCamera.h"
+#include "camera/RunnerCamera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Invariant.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/platform/GameLoop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "input/TouchManager.h"
+#include "level/DetailInfo.h"
+#include "level/Info.h"
+#include "level/LevelInfo.h"
+#include "level/SkinInfo.h"
+#include "localization/Localizing.h"
+#include "localization/Strings.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/Game.h"
+#include "runtime/GameRandom.h"
+#include "runtime/HelpDetail.h"
+#include "runtime/Hero.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "runtime/RoutinesManager.h"
+#include "runtime/TaskSampler.h"
+#include "tasks/TaskProfile.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS]";
+// Frames the end panel gets to fade in before a screenshot of a finished play.
+constexpr int kOutcomeFrames = 45;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tiberon --play: %s\n", message.c_str());
+    return 2;
+}
+
+std::optional<std::string> ReadText(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = file + ": is a directory";
+        return std::nullopt;
+    }
+    auto text = engine::Resources::ReadFile(file);
+    if (!text) error = file + ": cannot read the file";
+    return text;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto pw = engine::Invariant::ParseInt(text.substr(0, x));
+    auto ph = engine::Invariant::ParseInt(text.substr(x + 1));
+    if (!pw || !ph || *pw < 16 || *ph < 16 || *pw > 8192 || *ph > 8192) return false;
+    w = static_cast<int>(*pw);
+    h = static_cast<int>(*ph);
+    return true;
+}
+
+const char* OutcomeTitle(const HeadlessPlay& play) {
+    switch (play.outcome()) {
+        case HeadlessPlay::Outcome::Win: return "Level complete!";
+        case HeadlessPlay::Outcome::Lose: return "Level failed";
+        case HeadlessPlay::Outcome::Finish: break;
+        case HeadlessPlay::Outcome::None: return "Time is up";
+    }
+    switch (play.result().value_or(FinishResult::Finished)) {
+        case FinishResult::Killed: return "Caught by a glitch";
+        case FinishResult::BatteryEmpty: return "Battery empty";
+        case FinishResult::Finished: break;
+    }
+    return "Run finished";
+}
+
+const char* TaskLabel(TaskType type) {
+    switch (type) {
+        case TaskType::CollectBits: return "Bits collected";
+        case TaskType::MaxSpeed: return "Top speed";
+        case TaskType::MoveWay: return "Distance run";
+        case TaskType::PlayTime: return "Play time";
+        case TaskType::BatteryLevel: return "Battery left";
+        case TaskType::TouchesCount: return "Taps";
+        case TaskType::None: break;
+    }
+    return "Task";
+}
+
+const char* CompareSign(CompareType c) {
+    switch (c) {
+        case CompareType::Equal: return "=";
+        case CompareType::Less: return "<";
+        case CompareType::LessOrEqual: return "\u2264";
+        case CompareType::Greater: return ">";
+        case CompareType::GreaterOrEqual: return "\u2265";
+    }
+    return "";
+}
+
+const char* TaskUnit(TaskType type) {
+    switch (type) {
+        case TaskType::PlayTime: return " s";
+        case TaskType::BatteryLevel: return "%";
+        default: return "";
+    }
+}
+
+// The end panel: a dimmed screen with a rounded card holding a title, one row per task and a
+// hint. The card's height and the task rows are filled in by ShowOutcome.
+constexpr const char* kOutcomePanel = R"({"name": "OutcomePanel",
+  "components": [
+    {"type": "RectTransform"},
+    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 50},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
+    {"type": "CanvasAdjuster"}
+  ],
+  "children": [
+    {"name": "Dim", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Image", "sprite": "UI/white", "color": "0A1A12A0", "raycastTarget": false}]},
+    {"name": "Card", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [900, 600], "anchoredPosition": [0, 60]},
+      {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "color": "F4F7FB", "raycastTarget": false}],
+      "children": [
+        {"name": "Title", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [800, 130], "anchoredPosition": [0, -110]},
+          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 72, "color": "1D2B36", "alignment": "MiddleCenter", "wrap": false, "bestFit": true, "minSize": 40}]},
+        {"name": "Hint", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [780, 80], "anchoredPosition": [0, 70]},
+          {"type": "Text", "fontSize": 36, "color": "8A9AA6", "alignment": "MiddleCenter", "wrap": false}]}
+      ]}
+  ]})";
+
+// One task row of the end panel: what is measured on the left, the value and the goal on the
+// right, a round mark for met or not.
+constexpr const char* kOutcomeRow = R"({{"name": "Row{0}",
+  "components": [{{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [780, 96], "anchoredPosition": [0, {1}]}}],
+  "children": [
+    {{"name": "Back", "components": [
+      {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+      {{"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "pixelsPerUnitMultiplier": 1.6, "color": "E3E9F0", "raycastTarget": false}}]}},
+    {{"name": "Label", "components": [
+      {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-60, 0], "anchoredPosition": [0, 0]}},
+      {{"type": "Text", "text": "{2}", "fontSize": 44, "color": "34495A", "alignment": "MiddleLeft", "wrap": false}}]}},
+    {{"name": "Value", "components": [
+      {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-150, 0], "anchoredPosition": [-45, 0]}},
+      {{"type": "Text", "text": "{3}", "font": "Fonts/DejaVuSans-Bold", "fontSize": 44, "color": "1D2B36", "alignment": "MiddleRight", "wrap": false}}]}},
+    {{"name": "Mark", "components": [
+      {{"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [64, 64], "anchoredPosition": [-50, 0]}},
+      {{"type": "Image", "sprite": "UI/button_round", "color": "{4}", "raycastTarget": false}}],
+      "children": [{{"name": "Sign", "components": [
+        {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 3]}},
+        {{"type": "Text", "text": "{5}", "font": "Fonts/DejaVuSans-Bold", "fontSize": 40, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}}]}}]}}
+  ]}})";
+
+// A help bubble: the message in a card beside the highlighted node, and how to go on.
+constexpr const char* kHelpBubble = R"({"name": "HelpBubble",
+  "components": [
+    {"type": "RectTransform"},
+    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 40},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
+    {"type": "CanvasAdjuster"}
+  ],
+  "children": [
+    {"name": "Dim", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Image", "sprite": "UI/white", "color": "0A1A1250", "raycastTarget": false}]},
+    {"name": "Ring", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [300, 300]},
+      {"type": "Image", "sprite": "Game/Skin1/Nodes/manual_ring", "color": "FFE082", "raycastTarget": false}]},
+    {"name": "Card", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [860, 330]},
+      {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "color": "FFFDF4", "raycastTarget": false}],
+      "children": [
+        {"name": "Message", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-90, -120], "anchoredPosition": [0, 22]},
+          {"type": "Text", "fontSize": 50, "color": "1D2B36", "alignment": "MiddleCenter", "wrap": true, "bestFit": true, "minSize": 30}]},
+        {"name": "Hint", "components": [
+          {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [780, 70], "anchoredPosition": [0, 50]},
+          {"type": "Text", "text": "Tap to go on", "fontSize": 34, "color": "8A9AA6", "alignment": "MiddleCenter", "wrap": false}]}
+      ]}
+  ]})";
+
+// The pause sign: two bars in the upper corner while Space holds the play.
+constexpr const char* kPauseMark = R"({"name": "PauseMark",
+  "components": [
+    {"type": "RectTransform"},
+    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 30},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
+    {"type": "CanvasAdjuster"}
+  ],
+  "children": [
+    {"name": "Icon", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [140, 140], "anchoredPosition": [-110, -110]},
+      {"type": "Image", "sprite": "UI/icon_pause", "color": "FFFFFFE0", "raycastTarget": false}]},
+    {"name": "Label", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [600, 100], "anchoredPosition": [0, -110]},
+      {"type": "Text", "text": "Paused", "font": "Fonts/DejaVuSans-Bold", "fontSize": 60, "color": "FFFFFFE0", "alignment": "MiddleCenter", "wrap": false}]}
+  ]})";
+
+engine::GameObject* Build(const char* text, engine::GameObject* parent) {
+    auto tmpl = engine::Templates::FromText(text, "LevelPlayer");
+    return tmpl ? engine::Templates::Instantiate(*tmpl, parent) : nullptr;
+}
+
+void SetText(engine::GameObject* root, std::string_view path, std::string text) {
+    engine::GameObject* o = root ? root->Find(path) : nullptr;
+    if (auto* t = o ? o->GetComponent<engine::Text>() : nullptr) t->SetText(std::move(text));
+}
+
+}  // namespace
+
+std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vector<std::string>& args, std::string* error) {
+    Options o;
+    auto fail = [&](std::string message) -> std::optional<Options> {
+        if (error) *error = std::move(message);
+        return std::nullopt;
+    };
+    bool sized = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--play") {
+            if (!o.levelFile.empty()) return fail("--play is given twice");
+            if (!value(o.levelFile) || o.levelFile.empty() || o.levelFile[0] == '-') return fail("--play needs a level file");
+        } else if (a == "--runner") {
+            o.runner = true;
+        } else if (a == "--seed") {
+            auto n = value(v) ? engine::Invariant::ParseInt(v) : std::nullopt;
+            if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = static_cast<std::uint32_t>(*n);
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
+            sized = true;
+        } else if (a == "--taps") {
+            if (!value(o.tapsFile) || o.tapsFile.empty()) return fail("--taps needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
+        } else if (a == "--at") {
+            auto t = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
+            if (!t || !(*t >= 0.0) || *t > 3600.0) return fail("--at needs seconds of play time from 0 to 3600");
+            o.at = *t;
+        } else {
+            return fail("unknown argument \"" + a + "\" (usage: " + kUsage + ")");
+        }
+    }
+    if (o.levelFile.empty()) return fail(std::string("no level file given (usage: ") + kUsage + ")");
+    if (!o.screenshot.empty() && o.at < 0.0) return fail("--screenshot needs --at SECONDS");
+    if (o.screenshot.empty() && o.at >= 0.0) return fail("--at goes with --screenshot");
+    if (o.screenshot.empty() && !o.tapsFile.empty()) return fail("--taps goes with --screenshot (in a window, tap yourself)");
+    if (!sized) {
+        o.width = o.screenshot.empty() ? 540 : 1080;
+        o.height = o.screenshot.empty() ? 960 : 1920;
+    }
+    return o;
+}
+
+LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<LevelInfo> level, Options options,
+                         std::vector<HeadlessPlay::Tap> taps)
+    : loop_(loop), options_(std::move(options)), taps_(std::move(taps)) {
+    std::stable_sort(taps_.begin(), taps_.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+    scene_ = engine::GameObject::Create("LevelPlayer");
+    engine::GameObject::Create("SoundManager", scene_)->AddComponent<SoundManager>();
+    SoundManager::Init();
+    TouchManager::instance();
+    HeadlessPlay::Options o;
+    o.runner = options_.runner;
+    o.seed = options_.seed ? *options_.seed : GameRandom::RandomSeed();
+    o.maxSeconds = 3600.0f;
+    o.beforeInit = [this](Game& game) { BuildScene(game); };
+    play_ = std::make_unique<HeadlessPlay>(std::move(level), o);
+    Game& game = play_->game();
+    game.helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
+}
+
+LevelPlayer::~LevelPlayer() {
+    play_.reset();
+    if (scene_) engine::GameObject::Destroy(scene_);
+    if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->FlushDestroyed();
+}
+
+void LevelPlayer::BuildScene(Game& game) {
+    // The background of the level's skin behind everything, then the camera of the mode, which
+    // follows the play from its start.
+    const std::string skin = game.skin ? game.skin->backgroundSkinId : std::string("1");
+    if (!engine::Templates::Instantiate("Game/Skin" + skin + "/Background", scene_))
+        engine::Templates::Instantiate("Game/Skin1/Background", scene_);
+    engine::GameObject* cam = engine::Templates::Instantiate(options_.runner ? "Game/RunnerCamera" : "Game/LevelCamera", scene_);
+    if (!cam) return;
+    camera_ = cam;
+    if (auto* lc = cam->GetComponent<LevelCamera>()) lc->SetGame(&game);
+    if (auto* rc = cam->GetComponent<RunnerCamera>()) rc->SetGame(&game);
+}
+
+void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
+    CloseHelpBubble();
+    engine::GameObject* bubble = Build(kHelpBubble, scene_);
+    if (!bubble) {
+        detail.OnHelpWindowHideComplete();
+        return;
+    }
+    helpBubble_ = bubble;
+    openHelp_ = &detail;
+    helpShownFor_ = 0.0f;
+    const DetailInfo* info = detail.info;
+    SetText(bubble, "Card/Message", info && !info->text.empty() ? Strings::Text(info->text) : std::string());
+
+    // Ring on the detail's place, card above or below it, in canvas units.
+    const engine::Screen& screen = engine::Screen::Current();
+    engine::Camera* cam = camera_ ? camera_->GetComponent<engine::Camera>() : nullptr;
+    if (!cam) return;
+    const float perPixel = screen.height() > 0 ? 1920.0f / static_cast<float>(screen.height()) : 1.0f;
+    const float canvasWidth = static_cast<float>(screen.width()) * perPixel;
+    const engine::Vector3 at = cam->WorldToScreenPoint(detail.gameObject()->position()) * perPixel;
+    const float unit = cam->PixelsPerUnit(screen) * perPixel;
+    const float ring = std::max(160.0f, 2.0f * (info && info->radius > 0.0f ? info->radius : 1.2f) * unit);
+    if (auto* rt = bubble->Find("Ring") ? bubble->Find("Ring")->GetComponent<engine::RectTransform>() : nullptr) {
+        rt->SetSizeDelta({ring, ring, 0.0f});
+        rt->SetAnchoredPosition({at.x, at.y, 0.0f});
+    }
+    if (auto* rt = bubble->Find("Card") ? bubble->Find("Card")->GetComponent<engine::RectTransform>() : nullptr) {
+        const bool above = at.y < 1920.0f * 0.55f;
+        const float y = above ? at.y + ring * 0.5f + 200.0f : at.y - ring * 0.5f - 200.0f;
+        (void)canvasWidth;
+        rt->SetAnchoredPosition({0.0f, y, 0.0f});
+    }
+}
+
+void LevelPlayer::CloseHelpBubble() {
+    if (engine::GameObject* b = helpBubble_.get()) engine::GameObject::Destroy(b);
+    helpBubble_.Reset();
+    if (HelpDetail* d = openHelp_.get()) {
+        openHelp_.Reset();
+        d->OnHelpWindowHideComplete();
+    }
+}
+
+void LevelPlayer::ShowPauseMark(bool shown) {
+    if (!shown) {
+        if (engine::GameObject* m = pauseMark_.get()) engine::GameObject::Destroy(m);
+        pauseMark_.Reset();
+    } else if (!pauseMark_) {
+        pauseMark_ = Build(kPauseMark, scene_);
+    }
+}
+
+void LevelPlayer::ShowOutcome() {
+    outcomeShown_ = true;
+    CloseHelpBubble();
+    ShowPauseMark(false);
+    engine::GameObject* panel = Build(kOutcomePanel, scene_);
+    engine::GameObject* card = panel ? panel->Find("Card") : nullptr;
+    if (!card) return;
+    const Game& game = play_->game();
+    TaskSampler::Tasks tasks;
+    if (game.levelInfo)
+        for (auto& info : game.levelInfo->tasks)
+            if (info && info->type != TaskType::None) tasks.push_back(std::make_shared<TaskProfile>(info));
+    TaskSampler::SetTaskTempValues(tasks, game);
+    // A level is won only when its main task (the first) holds at the end.
+    std::string title = OutcomeTitle(*play_);
+    if (play_->outcome() == HeadlessPlay::Outcome::Win && !tasks.empty() && !tasks.front()->IsValueSatisfy(tasks.front()->tempValue()))
+        title = "Goal not reached";
+    SetText(panel, "Card/Title", title);
+    constexpr float kRowStep = 112.0f, kTop = -230.0f;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const TaskProfile& t = *tasks[i];
+        const TaskType type = t.info().type;
+        std::string value = t.GetValueString(t.tempValue());
+        if (value.empty()) value = "0";
+        std::string goal = t.GetValueString(t.info().value);
+        const bool met = t.IsValueSatisfy(t.tempValue());
+        const std::string row = fmt::format(kOutcomeRow, i, kTop - kRowStep * static_cast<float>(i), TaskLabel(type),
+                                            fmt::format("{}{}  ({} {})", value, TaskUnit(type), CompareSign(t.info().compare), goal),
+                                            met ? "3DDC84" : "FF6B6B", met ? "\u2713" : "\u2715");
+        Build(row.c_str(), card);
+    }
+    const float height = 330.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1));
+    if (auto* rt = card->GetComponent<engine::RectTransform>()) rt->SetSizeDelta({900.0f, height, 0.0f});
+    if (tasks.empty()) SetText(panel, "Card/Hint", "This level has no tasks");
+    else SetText(panel, "Card/Hint", options_.screenshot.empty() ? "Esc to leave" : "");
+}
+
+void LevelPlayer::PressDueTaps() {
+    engine::InputState& input = loop_.input();
+    if (pressHeld_) {
+        input.MouseButton(0, false);
+        pressHeld_ = false;
+    }
+    const float now = play_->game().playTime();
+    engine::Camera* cam = camera_ ? camera_->GetComponent<engine::Camera>() : nullptr;
+    while (nextTap_ < taps_.size() && taps_[nextTap_].seconds <= now) {
+        const HeadlessPlay::Tap& tap = taps_[nextTap_++];
+        RoutinesManager* rm = play_->game().routinesManager.get();
+        Routine* routine = rm ? rm->GetRoutineById(tap.routineId) : nullptr;
+        Node* node = routine ? routine->GetNodeById(tap.nodeId) : nullptr;
+        if (!node || !cam) {
+            engine::Log::Warn("LevelPlayer", "tap at {} s: node {} of routine {} is not there", tap.seconds, tap.nodeId,
+                              tap.routineId);
+            continue;
+        }
+        engine::Vector3 screen = cam->WorldToScreenPoint(node->gameObject()->position());
+        screen.z = 0.0f;
+        input.MouseMove(screen);
+        input.MouseButton(0, true);
+        pressHeld_ = true;
+        break;  // one press a frame; the next waits for this one's release
+    }
+}
+
+void LevelPlayer::BeforeFrame() {
+    if (!taps_.empty()) PressDueTaps();
+}
+
+void LevelPlayer::AfterFrame() {
+    const engine::InputState& input = loop_.input();
+    if (helpBubble_) {
+        helpShownFor_ += engine::Time::unscaledDeltaTime();
+        const bool unattended = !options_.screenshot.empty() && helpShownFor_ >= kUnattendedHelpSeconds;
+        const bool tapped = helpShownFor_ > 0.3f && (input.GetMouseButtonDown(0) || input.GetKeyDown(engine::KeyCode::Space) ||
+                                                     (!input.touches().empty() && input.touches().front().phase == engine::TouchPhase::Began));
+        if (unattended || tapped) CloseHelpBubble();
+    } else if (!outcomeShown_ && input.GetKeyDown(engine::KeyCode::Space)) {
+        paused_ = !paused_;
+        play_->game().SetPaused(paused_);
+        ShowPauseMark(paused_);
+    }
+    if (!outcomeShown_ && play_->outcome() != HeadlessPlay::Outcome::None) ShowOutcome();
+}
+
+int LevelPlayer::RunWindow() {
+    loop_.onFramePresented = [this](long long) {
+        if (loop_.input().GetKeyDown(engine::KeyCode::Escape)) loop_.Quit();
+        AfterFrame();
+    };
+    return loop_.Run();
+}
+
+int LevelPlayer::RunScreenshot() {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::platform::RenderDevice& device = loop_.device();
+    const float at = static_cast<float>(options_.at);
+    // Game time stands still in pauses (help bubbles) and after the end: allow for both.
+    const long long maxFrames = static_cast<long long>(std::ceil(at / HeadlessPlay::kFrameStep)) * 4 + 1200;
+    int afterEnd = 0;
+    for (long long frame = 0; frame < maxFrames; ++frame) {
+        loop_.input().BeginFrame();
+        BeforeFrame();
+        // The play's own step while it runs (it counts the frames of the report), then plain
+        // frames so the end panel can come in.
+        if (play_->isOver())
+            engine.Tick(HeadlessPlay::kFrameStep);
+        else
+            play_->Step();
+        AfterFrame();
+        const bool started = play_->game().playTime() > 0.0f || at <= 0.0f;
+        const bool reached = started && play_->game().playTime() + HeadlessPlay::kFrameStep * 0.5f >= at;
+        if (outcomeShown_) ++afterEnd;
+        if ((reached && !outcomeShown_) || afterEnd >= kOutcomeFrames) break;
+        device.Present();
+    }
+    if (!device.SaveScreenshot(options_.screenshot)) {
+        std::fprintf(stderr, "tiberon --play: cannot write %s\n", options_.screenshot.c_str());
+        return 1;
+    }
+    device.Present();
+    return 0;
+}
+
+int RunLevelPlayer(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = LevelPlayer::ParseArguments(args, &error);
+    if (!options) return Fail(error);
+
+    auto text = ReadText(options->levelFile, error);
+    if (!text) return Fail(error);
+    std::shared_ptr<LevelInfo> level = LevelInfo::Parse(*text, &error);
+    if (!level) return Fail(options->levelFile + ": " + error);
+    std::vector<HeadlessPlay::Tap> taps;
+    if (!options->tapsFile.empty()) {
+        auto tapsText = ReadText(options->tapsFile, error);
+        if (!tapsText) return Fail(error);
+        auto parsed = HeadlessPlay::ParseTaps(*tapsText, &error);
+        if (!parsed) return Fail(options->tapsFile + ": " + error);
+        if (!HeadlessPlay::CheckTaps(*level, *parsed, options->runner, &error)) return Fail(options->tapsFile + ": " + error);
+        taps = std::move(*parsed);
+    }
+
+    const bool offscreen = !options->screenshot.empty();
+    // A picture needs no sound card.
+    if (offscreen) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Localizing::Init();
+    Info::Init();
+
+    engine::Engine engine;
+    engine::platform::GameLoop::Options loopOptions;
+    loopOptions.width = options->width;
+    loopOptions.height = options->height;
+    loopOptions.offscreen = offscreen;
+    loopOptions.title = "Tiberon - " + std::filesystem::path(options->levelFile).filename().string();
+    engine::platform::GameLoop loop(engine, loopOptions);
+    if (!loop.ok()) {
+        std::fprintf(stderr, "tiberon --play: cannot open the %s\n", offscreen ? "offscreen frame" : "window");
+        return 1;
+    }
+    engine::EventSystem events;
+    int status = 0;
+    std::string report;
+    {
+        LevelPlayer player(loop, level, *options, std::move(taps));
+        status = offscreen ? player.RunScreenshot() : player.RunWindow();
+        report = player.play().ReportJSON() + "\n";
+    }
+    std::fwrite(report.data(), 1, report.size(), stdout);
+    std::fflush(stdout);
+    return status;
+}
