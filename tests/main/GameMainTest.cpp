@@ -1,0 +1,73 @@
+// The game binary from the outside: screenshots from start-up and its answers to bad arguments.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string err;
+};
+
+class GameMainTest : public ::testing::Test {
+protected:
+    GameMainTest() {
+        static int counter = 0;
+        dir = fs::path(::testing::TempDir()) / ("game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir);
+    }
+    ~GameMainTest() override { fs::remove_all(dir); }
+
+    GameRun Run(const std::string& args) {
+        const std::string command = std::string(TIBERON_GAME_PATH) + " " + args + " >/dev/null 2>" + (dir / "err").string();
+        GameRun r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(dir / "err");
+        r.err.assign(std::istreambuf_iterator<char>(in), {});
+        return r;
+    }
+    static std::string Head(const fs::path& file, size_t n) {
+        std::ifstream in(file, std::ios::binary);
+        std::string s(n, '\0');
+        in.read(s.data(), static_cast<std::streamsize>(n));
+        return s.substr(0, static_cast<size_t>(in.gcount()));
+    }
+
+    fs::path dir;
+};
+
+TEST_F(GameMainTest, ScreenshotOfTheSplashIsAPngOfTheAskedSize) {
+    const fs::path png = dir / "splash.png";
+    GameRun r = Run("--screenshot " + png.string() + " --at 2 --lang hi --size 540x960");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string head = Head(png, 24);
+    ASSERT_EQ(head.size(), 24u);
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+               (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 960u);
+}
+
+TEST_F(GameMainTest, BadArgumentsGiveOneLineAndExitTwo) {
+    for (const char* args : {"--at 3", "--screenshot x.png", "--screenshot x.png --at -1", "--size 10", "--bogus",
+                             "--screenshot x.png --at soon"}) {
+        GameRun r = Run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(r.err.rfind("tiberon: ", 0), 0u) << args << ": " << r.err;
+    }
+}
+
+}  // namespace
