@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, NodePathLayout,
 class NodePathChoice : public runtimetest::PlayTest {};
 
 TEST_F(NodePathChoice, VerticalLinksUseTheYDistancesAndOthersTheX) {
-    // Object nodes carry inDistance 0.6 / 0.55 and outDistance 0.5 / 0.45 (X / Y).
+    // Object nodes carry inDistance 0.8 / 0.75 and outDistance 0.7 / 0.65 (X / Y).
     Start(runtimetest::OneRoutine(
         "{\"id\":1,\"t\":\"o\",\"x\":0,\"y\":0,\"nxt\":[{\"id\":2,\"e\":\"a\"},{\"id\":3,\"e\":\"\"}]},"
         "{\"id\":2,\"t\":\"o\",\"x\":0,\"y\":3,\"nxt\":[]},{\"id\":3,\"t\":\"o\",\"x\":0.5,\"y\":3,\"nxt\":[]}"));
@@ -64,11 +64,11 @@ TEST_F(NodePathChoice, VerticalLinksUseTheYDistancesAndOthersTheX) {
     NodePath* vertical = from->pathes[0].get();
     NodePath* slanted = from->pathes[1].get();
     ASSERT_TRUE(vertical && slanted);
-    EXPECT_FLOAT_EQ(vertical->outDistance, 0.45f);
-    EXPECT_FLOAT_EQ(vertical->inDistance, 0.55f);
+    EXPECT_FLOAT_EQ(vertical->outDistance, 0.65f);
+    EXPECT_FLOAT_EQ(vertical->inDistance, 0.75f);
     EXPECT_TRUE(vertical->showArrow);
-    EXPECT_FLOAT_EQ(slanted->outDistance, 0.5f);
-    EXPECT_FLOAT_EQ(slanted->inDistance, 0.6f);
+    EXPECT_FLOAT_EQ(slanted->outDistance, 0.7f);
+    EXPECT_FLOAT_EQ(slanted->inDistance, 0.8f);
     EXPECT_FALSE(slanted->showArrow);
     EXPECT_NEAR(vertical->toPos.y, -3.0f, 1e-6f);  // the world counts y upwards
 }
