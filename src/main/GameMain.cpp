@@ -4,7 +4,7 @@
 //   tiberon [--data-dir DIR] [--lang CODE] [--size WxH]
 //   tiberon --screenshot OUT.png --at SECONDS [--lang CODE] [--size WxH] [--data-dir DIR]
 //   tiberon --startup-time      prints the milliseconds to the first drawn frame of the splash
-//   tiberon --play FILE ...     plays one level (when the level player is built in)
+//   tiberon --play FILE ...     plays one level (see LevelPlayer)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,10 +19,7 @@
 #include "engine/Preferences.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/ui/EventSystem.h"
-#if __has_include("main/LevelPlayer.h")
 #include "main/LevelPlayer.h"
-#define TIBERON_HAS_LEVEL_PLAYER 1
-#endif
 
 namespace {
 
@@ -93,10 +90,8 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
-#ifdef TIBERON_HAS_LEVEL_PLAYER
     for (const auto& a : args)
         if (a == "--play") return RunLevelPlayer(args);
-#endif
     Arguments options;
     if (std::string problem = Parse(args, options); !problem.empty()) return Usage(problem);
     const bool offscreen = !options.screenshot.empty();
