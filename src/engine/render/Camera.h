@@ -29,8 +29,8 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     // Part of the screen, in fractions from the lower-left corner.
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
-    // Keeps its drawing in an offscreen picture and draws it again only when something it shows
-    // has changed (the parallax background behind a still level).
+    // On the first camera: keeps the draws that stand still (its own and the still parts of the
+    // cameras after it) in an offscreen picture, drawn again only when they change.
     bool cacheDrawing = false;
 
     // The viewport in screen pixels.

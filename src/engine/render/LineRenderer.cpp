@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/SignatureHash.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ void LineRenderer::Draw(const DrawContext& ctx) {
         }
         carry = at - len;
     }
+}
+
+std::uint64_t LineRenderer::DrawSignature() const {
+    SignatureHash h;
+    h.Add(static_cast<const void*>(this)).Add(sprite).Add(width).Add(color).Add(static_cast<int>(textureMode)).Add(tileLength);
+    for (const Vector3& p : positions) h.Add(WorldPoint(p));
+    return h.Add(sortingLayerName).Add(sortingOrder).value();
 }
 
 void LineRenderer::LoadFields(const TemplateFields& f) {

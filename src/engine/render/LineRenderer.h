@@ -29,6 +29,7 @@ public:
     float Length() const;
 
     void Draw(const DrawContext& context) override;
+    std::uint64_t DrawSignature() const override;
     void LoadFields(const TemplateFields& fields) override;
 
 private:

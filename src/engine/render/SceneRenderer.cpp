@@ -57,34 +57,6 @@ std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
     return out;
 }
 
-bool SceneRenderer::DrawCached(Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared) {
-    // Only a camera that paints its whole screen opaquely can be kept as one opaque copy.
-    if (!cleared) return false;
-    SignatureHash h;
-    Rect px = cam.pixelRect(screen_);
-    h.Add(cam.gameObject()->position()).Add(cam.orthographicSize()).Add(px.x).Add(px.y).Add(px.width).Add(px.height);
-    h.Add(cam.backgroundColor);
-    for (Renderer* r : list) h.Add(r->DrawSignature());
-    std::uint64_t sig = h.value();
-    std::erase_if(cached_, [](const Cached& c) { return !c.camera; });  // cameras that are gone
-    auto it = std::find_if(cached_.begin(), cached_.end(), [&](const Cached& c) { return c.camera.get() == &cam; });
-    if (it == cached_.end()) {
-        cached_.push_back({&cam, nextLayerId_++, 0, false});
-        it = cached_.end() - 1;
-    }
-    bool fresh = it->drawn && it->signature == sig && device_.HasLayer(it->layer);
-    if (!fresh) {
-        if (!device_.BeginLayer(it->layer, cam.backgroundColor.WithAlpha(1.0f))) return false;
-        for (Renderer* r : list) r->Draw(ctx);
-        device_.EndLayer();
-        it->signature = sig;
-        it->drawn = true;
-    }
-    device_.DrawLayer(it->layer, true);
-    for (Renderer* r : list) drawn_.push_back(r);
-    return true;
-}
-
 void SceneRenderer::Render() {
     screen_.SetSize(device_.width(), device_.height());
     drawn_.clear();
@@ -102,26 +74,73 @@ void SceneRenderer::Render() {
     // full-screen fill instead of two (fills cost per pixel on the software renderer).
     bool firstClears = !cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor &&
                        cameras.front()->viewport == Rect(0.0f, 0.0f, 1.0f, 1.0f);
-    // A first camera kept as an opaque offscreen picture covers every pixel: no clear needed.
-    bool covered = false;
-    if (firstClears && cameras.front()->cacheDrawing)
-        for (const Cached& c : cached_)
-            if (c.camera.get() == cameras.front() && c.drawn && device_.HasLayer(c.layer)) covered = true;
-    device_.BeginFrame(firstClears ? cameras.front()->backgroundColor : clearColor, !covered);
-    for (Camera* cam : cameras) {
+
+    // Everything the cameras draw, in order; a null renderer is a camera's viewport fill.
+    struct Item {
+        Renderer* renderer;
+        size_t camera;
+        std::uint64_t signature;
+    };
+    std::vector<DrawContext> contexts;
+    contexts.reserve(cameras.size());
+    std::vector<Item> items;
+    for (size_t k = 0; k < cameras.size(); ++k) {
+        Camera* cam = cameras[k];
+        contexts.emplace_back(device_, *cam, screen_);
         Rect px = cam->pixelRect(screen_);
-        bool cleared = firstClears && cam == cameras.front();
-        if (cam->clearFlags == Camera::ClearFlags::SolidColor && !cleared)
-            device_.FillRect(Rect(px.x, static_cast<float>(screen_.height()) - px.yMax(), px.width, px.height),
-                             cam->backgroundColor.WithAlpha(1.0f));
-        DrawContext ctx(device_, *cam, screen_);
-        std::vector<Renderer*> list = Collect(*cam);
-        if (cam->cacheDrawing && DrawCached(*cam, list, ctx, cleared)) continue;
-        for (Renderer* r : list) {
-            r->Draw(ctx);
-            drawn_.push_back(r);
+        SignatureHash camSig;
+        camSig.Add(static_cast<const void*>(cam)).Add(cam->gameObject()->position()).Add(cam->orthographicSize());
+        camSig.Add(px.x).Add(px.y).Add(px.width).Add(px.height).Add(cam->backgroundColor);
+        if (cam->clearFlags == Camera::ClearFlags::SolidColor && !(k == 0 && firstClears))
+            items.push_back({nullptr, k, SignatureHash(camSig).Add(1).value()});
+        for (Renderer* r : Collect(*cam)) items.push_back({r, k, SignatureHash(camSig).Add(r->DrawSignature()).value()});
+    }
+    auto draw = [&](const Item& it) {
+        if (it.renderer) {
+            it.renderer->Draw(contexts[it.camera]);
+            return;
+        }
+        const Camera& cam = contexts[it.camera].camera();
+        Rect px = cam.pixelRect(screen_);
+        device_.FillRect(Rect(px.x, static_cast<float>(screen_.height()) - px.yMax(), px.width, px.height),
+                         cam.backgroundColor.WithAlpha(1.0f));
+    };
+
+    // A caching first camera keeps, in an offscreen picture, the leading run of draws that did
+    // not change since the last frame (its background, and the still parts of the level drawn
+    // after it); only the rest is drawn each frame.
+    size_t fromLayer = 0;
+    bool useLayer = false;
+    if (firstClears && cameras.front()->cacheDrawing) {
+        size_t stable = 0;
+        while (stable < items.size() && stable < lastSignatures_.size() && items[stable].signature == lastSignatures_[stable])
+            ++stable;
+        size_t held = layerSignatures_.size();
+        bool valid = layerDrawn_ && held <= stable && device_.HasLayer(kCacheLayer);
+        if (valid && stable == held) {
+            fromLayer = held;
+            useLayer = true;
+        } else if (device_.BeginLayer(kCacheLayer, cameras.front()->backgroundColor.WithAlpha(1.0f))) {
+            for (size_t i = 0; i < stable; ++i) draw(items[i]);
+            device_.EndLayer();
+            layerSignatures_.assign(lastSignatures_.begin(), lastSignatures_.begin() + static_cast<std::ptrdiff_t>(stable));
+            layerDrawn_ = true;
+            fromLayer = stable;
+            useLayer = true;
+        } else {
+            layerDrawn_ = false;
+            layerSignatures_.clear();
         }
     }
+    device_.BeginFrame(firstClears ? cameras.front()->backgroundColor : clearColor, !useLayer);
+    if (useLayer) device_.DrawLayer(kCacheLayer, true);
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i >= fromLayer) draw(items[i]);
+        if (items[i].renderer) drawn_.push_back(items[i].renderer);
+    }
+    lastSignatures_.clear();
+    for (const Item& it : items) lastSignatures_.push_back(it.signature);
+
     std::stable_sort(overlays.begin(), overlays.end(), [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
     for (Renderer* r : overlays) {
         r->DrawOverlay(device_, screen_);

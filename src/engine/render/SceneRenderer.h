@@ -1,7 +1,9 @@
 #pragma once
 // SceneRenderer: draws a frame of the running engine's scene on a device. Cameras draw in
 // order of depth; each draws the active renderers of the layers it sees, sorted (see
-// Renderer). Screen-space overlays follow. Install it as the engine's draw hook; the caller
+// Renderer). Screen-space overlays follow. When the first camera asks for cacheDrawing, the
+// leading draws that stood still since the last frame are kept in an offscreen picture and
+// copied, and only the draws after the first change are made again. Install it as the engine's draw hook; the caller
 // presents the frame (after taking a screenshot, if it wants one).
 #include <cstdint>
 #include <string>
@@ -47,24 +49,17 @@ public:
     std::vector<Renderer*> Collect(const Camera& camera) const;
 
 private:
-    // Draws a caching camera from its offscreen picture, redrawing that first when anything
-    // it shows changed; false when the camera cannot be cached (then it draws as usual).
-    bool DrawCached(Camera& cam, const std::vector<Renderer*>& list, const DrawContext& ctx, bool cleared);
-
     Engine& engine_;
     platform::RenderDevice& device_;
     Screen screen_;
     std::vector<std::string> layers_{"Background", "Default", "Paths", "Nodes", "Characters", "Effects", "Foreground", "UI"};
     std::vector<Renderer*> drawn_;
-    // Each caching camera's offscreen layer and the signature of what it holds.
-    struct Cached {
-        Ref<Camera> camera;
-        int layer = 0;
-        std::uint64_t signature = 0;
-        bool drawn = false;
-    };
-    std::vector<Cached> cached_;
-    int nextLayerId_ = 1;
+    // The offscreen picture of a caching first camera: the signatures of the draws it holds,
+    // and those of every draw of the last frame (to see which leading draws stood still).
+    static constexpr int kCacheLayer = 1;
+    std::vector<std::uint64_t> layerSignatures_;
+    std::vector<std::uint64_t> lastSignatures_;
+    bool layerDrawn_ = false;
 };
 
 }  // namespace engine

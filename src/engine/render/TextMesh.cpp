@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/SignatureHash.h"
 
 namespace engine {
 
@@ -35,6 +36,14 @@ void TextMesh::Draw(const DrawContext& ctx) {
     t.box.y = p.y - fy * t.box.height;
     t.angle = DrawContext::ToDeviceAngle(go->rotation());
     ctx.device().DrawText(t);
+}
+
+std::uint64_t TextMesh::DrawSignature() const {
+    const GameObject* go = gameObject();
+    SignatureHash h;
+    h.Add(static_cast<const void*>(this)).Add(text).Add(font).Add(characterSize).Add(color).Add(static_cast<int>(anchor));
+    h.Add(static_cast<int>(alignment)).Add(wrapWidth).Add(go->position()).Add(go->rotation()).Add(go->lossyScale());
+    return h.Add(sortingLayerName).Add(sortingOrder).value();
 }
 
 void TextMesh::LoadFields(const TemplateFields& f) {

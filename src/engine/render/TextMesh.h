@@ -25,6 +25,7 @@ public:
     float wrapWidth = 0.0f;
 
     void Draw(const DrawContext& context) override;
+    std::uint64_t DrawSignature() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

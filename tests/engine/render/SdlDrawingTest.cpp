@@ -106,6 +106,56 @@ TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
     EXPECT_EQ(Pixel(150, 100), 0x00FF00u);
 }
 
+// The still draws of the cameras after a caching first camera join its picture; moving ones
+// are drawn each frame, and a still one that changes or goes away is drawn anew.
+TEST_F(SdlDrawingTest, StillPartsOfLaterCamerasAreCachedAndKeptCorrect) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    auto camera = [](const char* name, float depth, bool first) {
+        GameObject* o = GameObject::Create(name);
+        o->SetPosition({0, 0, -10});
+        auto* c = o->AddComponent<Camera>();
+        c->SetOrthographicSize(1.0f);
+        c->depth = depth;
+        c->backgroundColor = Color::Black();
+        c->cacheDrawing = first;
+        if (!first) c->clearFlags = Camera::ClearFlags::DepthOnly;
+        c->cullingMask = first ? 1u << 8 : ~(1u << 8);
+        return c;
+    };
+    camera("Background", -1, true);
+    camera("Level", 0, false);
+    auto block = [](const char* name, Vector3 at, Color colour, int order) {
+        GameObject* go = GameObject::Create(name);
+        go->SetPosition(at);
+        go->SetLocalScale({3, 3, 1});  // 24 px
+        auto* s = go->AddComponent<SpriteRenderer>();
+        s->sprite = "UI/white";
+        s->color = colour;
+        s->sortingOrder = order;
+        return s;
+    };
+    SpriteRenderer* still = block("Still", {-0.5f, 0.5f, 0}, Color::White(), 0);
+    SpriteRenderer* moving = block("Moving", {-0.5f, -0.5f, 0}, Color(0, 1, 0), 1);
+    for (int frame = 0; frame < 4; ++frame) {
+        moving->gameObject()->SetPosition({-0.5f + 0.25f * frame, -0.5f, 0});
+        renderer.Render();
+        EXPECT_EQ(Pixel(50, 50), 0xFFFFFFu) << frame;
+        EXPECT_EQ(Pixel(50 + 25 * frame, 150), 0x00FF00u) << frame;
+        if (frame > 0) EXPECT_EQ(Pixel(50 + 25 * (frame - 1) - 12, 150), 0x000000u) << frame;  // no trail
+    }
+    still->color = Color(1, 0, 0);
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 50), 0xFF0000u);
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 50), 0xFF0000u);
+    still->gameObject()->SetActive(false);
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 50), 0x000000u);
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 50), 0x000000u);
+}
+
 TEST(FontLibraryTest, DevanagariFallsBackToAFontThatHasIt) {
     platform::FontLibrary fonts;
     ASSERT_TRUE(fonts.ok());
