@@ -92,6 +92,21 @@ TEST_F(WindowsManagerTest, OutsidePressClosesAnOrdinaryConfirmWithoutAnAnswer) {
     EXPECT_FALSE(dialog->shown());
 }
 
+TEST_F(WindowsManagerTest, AnAnswerThatMustNotCloseLeavesTheDialogOpen) {
+    auto* dialog = WindowsManager::ShowWindow<ConfirmDialog>("ConfirmDialog");
+    ASSERT_NE(dialog, nullptr);
+    dialog->closeOnYes = false;
+    int yes = 0;
+    dialog->OnYes.Add([&] { ++yes; });
+    ASSERT_TRUE(WaitShown(dialog));
+    dialog->OnYesButtonClick();
+    EXPECT_EQ(yes, 1);
+    EXPECT_TRUE(dialog->shown());
+    EXPECT_EQ(WindowsManager::GetOpenedWindow("ConfirmDialog"), dialog);
+    dialog->OnNoButtonClick();
+    EXPECT_FALSE(dialog->shown());
+}
+
 TEST_F(WindowsManagerTest, AWindowStillHidingCountsUntilItIsDestroyed) {
     Window* w = WindowsManager::ShowMessage("bye");
     ASSERT_TRUE(WaitShown(w));
