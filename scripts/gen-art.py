@@ -517,7 +517,10 @@ def dress_path(t):
 def eyes(t, scale):
     chars = SKIN + "Characters/"
     for i in (1, 2):
-        give(find(t, f"All/Eye{i}"), sprite(chars + "eye_white", "Characters", 2), scale=[scale, scale, 1])
+        eye = find(t, f"All/Eye{i}")
+        give(eye, sprite(chars + "eye_white", "Characters", 2))
+        if eye is not None:
+            eye["scale"] = [round(scale, 3), round(scale, 3), 1]  # the eye's size is the look's, kept in step
         # (the pupil keeps its own size inside the white)
         give(find(t, f"All/Eye{i}/Pupil"), sprite(chars + "eye_pupil", "Characters", 3), scale=[0.9, 0.9, 1])
 
@@ -563,7 +566,7 @@ def dress_enemy(picture, colour, scale):
         give(find(t, "All"), sprite(chars + picture, "Characters", 0), scale=[scale, scale, 1])
         for i in range(4):
             give(find(t, f"All/Part{i}"), sprite(chars + "bit_part", "Characters", 1), scale=[0.45, 0.45, 1])
-        eyes(t, 0.26 / scale)
+        eyes(t, 0.2 / scale)
         move_and_kill(t, colour)
         give(find(t, "Particles"), particles(rateOverTime=6, lifetime=[0.5, 0.9], speed=[0.1, 0.3], size=[0.06, 0.1],
                                              startColor="7dff8acc", endColor="7dff8a00", directionAngle=90,
