@@ -1,5 +1,6 @@
 #include "main/LevelPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "input/TouchManager.h"
@@ -200,21 +203,76 @@ constexpr const char* kHelpBubble = R"({"name": "HelpBubble",
       ]}
   ]})";
 
-// The pause sign: two bars in the upper corner while Space holds the play.
-constexpr const char* kPauseMark = R"({"name": "PauseMark",
+// The play's own read-out across the top, in the room the level camera leaves there: the
+// shared battery, the play time, the bits collected, and a pause button.
+constexpr const char* kHud = R"({"name": "Hud",
   "components": [
     {"type": "RectTransform"},
-    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 30},
+    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 20},
     {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
     {"type": "CanvasAdjuster"}
   ],
   "children": [
-    {"name": "Icon", "components": [
-      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [140, 140], "anchoredPosition": [-110, -110]},
-      {"type": "Image", "sprite": "UI/icon_pause", "color": "FFFFFFE0", "raycastTarget": false}]},
+    {"name": "Battery", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [380, 96], "anchoredPosition": [230, -100]},
+      {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "pixelsPerUnitMultiplier": 1.5, "color": "0F2A1E8C", "raycastTarget": false}],
+      "children": [
+        {"name": "Icon", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [96, 96], "anchoredPosition": [56, 0]},
+          {"type": "Image", "sprite": "Game/Skin1/Characters/battery", "raycastTarget": false}]},
+        {"name": "Track", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [130, 30], "anchoredPosition": [175, 0]},
+          {"type": "Image", "sprite": "UI/white", "color": "FFFFFF30", "raycastTarget": false}]},
+        {"name": "Fill", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [130, 30], "anchoredPosition": [175, 0]},
+          {"type": "Image", "sprite": "UI/white", "imageType": "Filled", "fillAmount": 1, "color": "34CD37", "raycastTarget": false}]},
+        {"name": "Value", "components": [
+          {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [120, 80], "anchoredPosition": [-68, 0]},
+          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 36, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
+      ]},
+    {"name": "Time", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [240, 96], "anchoredPosition": [0, -100]},
+      {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 60, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]},
+    {"name": "Bits", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [200, 96], "anchoredPosition": [-260, -100]},
+      {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "pixelsPerUnitMultiplier": 1.5, "color": "0F2A1E8C", "raycastTarget": false}],
+      "children": [
+        {"name": "Icon", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "sizeDelta": [100, 100], "anchoredPosition": [52, 0]},
+          {"type": "Image", "sprite": "Game/Skin1/Characters/bit_1", "raycastTarget": false}]},
+        {"name": "Value", "components": [
+          {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 80], "anchoredPosition": [-56, 0]},
+          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 44, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
+      ]},
+    {"name": "PauseButton", "components": [
+      {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [110, 110], "anchoredPosition": [-90, -100]},
+      {"type": "Image", "sprite": "UI/button_round", "color": "0F2A1E8C", "raycastTarget": true},
+      {"type": "Button"}],
+      "children": [
+        {"name": "Icon", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, -30], "anchoredPosition": [0, 4]},
+          {"type": "Image", "sprite": "UI/icon_pause", "raycastTarget": false}]}
+      ]}
+  ]})";
+
+// The pause cover: the level dimmed under a word saying so.
+constexpr const char* kPauseMark = R"({"name": "PauseMark",
+  "components": [
+    {"type": "RectTransform"},
+    {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 15},
+    {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
+    {"type": "CanvasAdjuster"}
+  ],
+  "children": [
+    {"name": "Dim", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      {"type": "Image", "sprite": "UI/white", "color": "0A1A1270", "raycastTarget": false}]},
     {"name": "Label", "components": [
-      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [600, 100], "anchoredPosition": [0, -110]},
-      {"type": "Text", "text": "Paused", "font": "Fonts/DejaVuSans-Bold", "fontSize": 60, "color": "FFFFFFE0", "alignment": "MiddleCenter", "wrap": false}]}
+      {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [800, 140], "anchoredPosition": [0, 40]},
+      {"type": "Text", "text": "Paused", "font": "Fonts/DejaVuSans-Bold", "fontSize": 96, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]},
+    {"name": "Hint", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [800, 80], "anchoredPosition": [0, -60]},
+      {"type": "Text", "text": "Space or the play button to go on", "fontSize": 40, "color": "FFFFFFC0", "alignment": "MiddleCenter", "wrap": false}]}
   ]})";
 
 engine::GameObject* Build(const char* text, engine::GameObject* parent) {
@@ -293,6 +351,9 @@ LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<Level
     o.maxSeconds = 3600.0f;
     o.beforeInit = [this](Game& game) { BuildScene(game); };
     play_ = std::make_unique<HeadlessPlay>(std::move(level), o);
+    hud_ = Build(kHud, scene_);
+    if (engine::GameObject* b = hud_ ? hud_->Find("PauseButton") : nullptr)
+        if (auto* button = b->GetComponent<engine::Button>()) pauseClick_ = button->OnClick.Add([this] { TogglePause(); });
     Game& game = play_->game();
     game.helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
 }
@@ -343,7 +404,9 @@ void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
         rt->SetAnchoredPosition({at.x, at.y, 0.0f});
     }
     if (auto* rt = bubble->Find("Card") ? bubble->Find("Card")->GetComponent<engine::RectTransform>() : nullptr) {
-        const bool above = at.y < 1920.0f * 0.55f;
+        // The side the detail names, else where there is more room.
+        const std::string side = info ? info->kind : std::string();
+        const bool above = side == "t" || (side != "b" && at.y < 1920.0f * 0.45f);
         const float y = above ? at.y + ring * 0.5f + 200.0f : at.y - ring * 0.5f - 200.0f;
         (void)canvasWidth;
         rt->SetAnchoredPosition({0.0f, y, 0.0f});
@@ -357,6 +420,36 @@ void LevelPlayer::CloseHelpBubble() {
         openHelp_.Reset();
         d->OnHelpWindowHideComplete();
     }
+}
+
+void LevelPlayer::TogglePause() {
+    if (outcomeShown_ || helpBubble_) return;
+    paused_ = !paused_;
+    play_->game().SetPaused(paused_);
+    ShowPauseMark(paused_);
+    engine::GameObject* icon = hud_ ? hud_->Find("PauseButton/Icon") : nullptr;
+    if (auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr) image->sprite = paused_ ? "UI/icon_play" : "UI/icon_pause";
+}
+
+void LevelPlayer::UpdateHud() {
+    engine::GameObject* hud = hud_.get();
+    if (!hud) return;
+    const Game& game = play_->game();
+    const CharactersManager* cm = game.charactersManager.get();
+    const float battery = std::clamp(cm ? cm->heroStats.battery : 1.0f, 0.0f, 1.0f);
+    SetText(hud, "Battery/Value", fmt::format("{}%", static_cast<int>(std::lround(battery * 100.0f))));
+    if (auto* fill = hud->Find("Battery/Fill") ? hud->Find("Battery/Fill")->GetComponent<engine::Image>() : nullptr) {
+        fill->fillAmount = battery;
+        if (cm)
+            for (Hero* hero : cm->GetHeroes())
+                if (hero) {
+                    fill->color = hero->BatteryColor(battery);
+                    break;
+                }
+    }
+    const int seconds = static_cast<int>(std::floor(std::max(0.0f, game.playTime())));
+    SetText(hud, "Time", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    SetText(hud, "Bits/Value", std::to_string(game.bits));
 }
 
 void LevelPlayer::ShowPauseMark(bool shown) {
@@ -444,11 +537,10 @@ void LevelPlayer::AfterFrame() {
         const bool tapped = helpShownFor_ > 0.3f && (input.GetMouseButtonDown(0) || input.GetKeyDown(engine::KeyCode::Space) ||
                                                      (!input.touches().empty() && input.touches().front().phase == engine::TouchPhase::Began));
         if (unattended || tapped) CloseHelpBubble();
-    } else if (!outcomeShown_ && input.GetKeyDown(engine::KeyCode::Space)) {
-        paused_ = !paused_;
-        play_->game().SetPaused(paused_);
-        ShowPauseMark(paused_);
+    } else if (input.GetKeyDown(engine::KeyCode::Space)) {
+        TogglePause();
     }
+    UpdateHud();
     if (!outcomeShown_ && play_->outcome() != HeadlessPlay::Outcome::None) ShowOutcome();
 }
 
@@ -478,7 +570,10 @@ int LevelPlayer::RunScreenshot() {
             play_->Step();
         AfterFrame();
         const bool started = play_->game().playTime() > 0.0f || at <= 0.0f;
-        const bool reached = started && play_->game().playTime() + HeadlessPlay::kFrameStep * 0.5f >= at;
+        // Play time stands still under a help bubble: a moment just past the bubble's shows it.
+        const float now = play_->game().playTime();
+        const bool reached = started && (now + HeadlessPlay::kFrameStep * 0.5f >= at ||
+                                         (helpBubble_ && helpShownFor_ >= 0.5f && now + 0.1f >= at));
         if (outcomeShown_) ++afterEnd;
         if ((reached && !outcomeShown_) || afterEnd >= kOutcomeFrames) break;
         device.Present();

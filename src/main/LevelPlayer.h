@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "runtime/HeadlessPlay.h"
 
@@ -72,6 +73,8 @@ private:
     void CloseHelpBubble();
     void ShowOutcome();
     void ShowPauseMark(bool shown);
+    void TogglePause();
+    void UpdateHud();
     // One frame's work around the engine's tick: keys, scripted taps, the end panel.
     void BeforeFrame();
     void AfterFrame();
@@ -85,6 +88,8 @@ private:
     engine::Ref<engine::GameObject> camera_;
     engine::Ref<engine::GameObject> helpBubble_;
     engine::Ref<engine::GameObject> pauseMark_;
+    engine::Ref<engine::GameObject> hud_;
+    engine::ScopedConnection pauseClick_;
     engine::Ref<HelpDetail> openHelp_;
     float helpShownFor_ = 0.0f;
     bool outcomeShown_ = false;
