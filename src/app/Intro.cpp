@@ -6,6 +6,7 @@
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
 #include "engine/platform/InputState.h"
+#include "engine/platform/ScreenSleep.h"
 #include "engine/ui/Button.h"
 #include "profile/LevelProfile.h"
 #include "profile/PresetLevelsProfile.h"
@@ -38,9 +39,17 @@ void Intro::Awake() {
         if (auto* b = o->GetComponent<engine::Button>()) clicks_ += b->OnClick.Add([this] { OnTouchMaskClick(); });
 }
 
-// The screen would keep itself awake here on a phone; desktops have no sleep timeout to change.
 void Intro::OnEnable() {
+    if (started_) return;
+    started_ = true;
+    // Nobody touches the screen while the intro plays: keep it awake until the intro is gone.
+    oldSleepTimeout = engine::platform::ScreenSleep::timeout();
+    engine::platform::ScreenSleep::SetTimeout(engine::platform::ScreenSleep::kNeverSleep);
     if (engine::GameObject* o = skipButton.get()) o->SetActive(false);
+}
+
+void Intro::OnDestroy() {
+    if (started_) engine::platform::ScreenSleep::SetTimeout(oldSleepTimeout);
 }
 
 void Intro::OnTouchMaskClick() {

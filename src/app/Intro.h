@@ -33,6 +33,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void GoToNextScene();
@@ -41,4 +42,5 @@ private:
     engine::Ref<engine::GameObject> touchMask_;
     engine::ConnectionGroup clicks_;
     bool leaving_ = false;
+    bool started_ = false;
 };
