@@ -43,6 +43,53 @@ engine::Routine CharactersManager::CreateHeroLater() {
     CreateHero();
 }
 
+const std::vector<CharactersManager::Filed>& CharactersManager::CharactersOf(const Routine* routine) const {
+    static const std::vector<Filed> none;
+    auto it = byRoutine_.find(routine);
+    return it == byRoutine_.end() ? none : it->second;
+}
+
+void CharactersManager::Renumber(std::vector<Filed>& list, size_t from) {
+    for (size_t i = from; i < list.size(); ++i) list[i].enemy->filedIndex = i;
+}
+
+void CharactersManager::File(Enemy& character) {
+    const Routine* now = character.routine.get();
+    if (character.filedUnder == now) return;
+    Unfile(character);
+    if (!now) return;
+    auto& list = byRoutine_[now];
+    auto at = std::upper_bound(list.begin(), list.end(), character.serial,
+                               [](long long serial, const Filed& f) { return serial < f.enemy->serial; });
+    const size_t index = static_cast<size_t>(at - list.begin());
+    list.insert(at, Filed{0.0f, 0.0f, 0.0f, character.radius, &character});
+    Renumber(list, index);
+    character.filedUnder = now;
+}
+
+void CharactersManager::UpdateFiled(const Enemy& character, const engine::Vector3& local) {
+    if (!character.filedUnder) return;
+    auto it = byRoutine_.find(character.filedUnder);
+    if (it == byRoutine_.end() || character.filedIndex >= it->second.size()) return;
+    Filed& f = it->second[character.filedIndex];
+    f.x = local.x;
+    f.y = local.y;
+    f.z = local.z;
+}
+
+void CharactersManager::Unfile(Enemy& character) {
+    if (!character.filedUnder) return;
+    if (auto it = byRoutine_.find(character.filedUnder); it != byRoutine_.end()) {
+        auto& list = it->second;
+        if (character.filedIndex < list.size() && list[character.filedIndex].enemy == &character) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(character.filedIndex));
+            Renumber(list, character.filedIndex);
+        }
+        if (list.empty()) byRoutine_.erase(it);
+    }
+    character.filedUnder = nullptr;
+}
+
 void CharactersManager::OnRoutineRemove(Routine& routine) {
     std::vector<EnemyWave*> waves;
     for (auto& w : enemyWaves)
@@ -52,6 +99,11 @@ void CharactersManager::OnRoutineRemove(Routine& routine) {
     for (auto& e : enemies)
         if (Enemy* c = e.get(); c && c->routine.get() == &routine) gone.push_back(c);
     for (Enemy* c : gone) OnEnemyRemove(*c);
+    // The routine's characters go with its object; nobody may look them up any more.
+    if (auto it = byRoutine_.find(&routine); it != byRoutine_.end()) {
+        for (Filed& f : it->second) f.enemy->filedUnder = nullptr;
+        byRoutine_.erase(it);
+    }
 }
 
 void CharactersManager::CreateEnemyWavesForRoutine(Routine& routine) {
@@ -85,6 +137,7 @@ Hero* CharactersManager::CreateHero(Node* startNode) {
     object->SetPosition(engine::Vector3(0.0f, 1000.0f, 0.0f));
     hero->startNode = startNode;
     hero->charactersManager = this;
+    hero->serial = nextSerial_++;
     hero->OnFinishMoving.Add([this](Enemy& e) { OnHeroFinishMoving(static_cast<Hero&>(e)); });
     hero->OnKill.Add([this](Enemy& e) { OnHeroKill(static_cast<Hero&>(e)); });
     hero->OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
@@ -124,6 +177,7 @@ void CharactersManager::RemoveEnemyWave(EnemyWave* wave) {
 
 void CharactersManager::Adopt(Enemy& character) {
     character.charactersManager = this;
+    character.serial = nextSerial_++;
     character.OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
     enemies.emplace_back(&character);
     OnEnemyCreated.Invoke(character);
@@ -163,6 +217,7 @@ bool CharactersManager::IsEnemyRemoved(const Enemy& character) const {
 void CharactersManager::RemoveEnemy(Enemy* character) {
     if (!character) return;
     std::erase_if(enemies, [character](const engine::Ref<Enemy>& e) { return e.get() == character; });
+    Unfile(*character);
     character->OnRemove.Clear();
     engine::GameObject::Destroy(character->gameObject());
     OnEnemyRemoved.Invoke(*character);

@@ -4,6 +4,7 @@
 // creation order), removes the ones that finished, merged or died at the start of the next
 // frame, and makes the copies Parallel nodes ask for. It stops when the hero finishes or the
 // last hero dies, and can continue afterwards (boosters).
+#include <unordered_map>
 #include <vector>
 
 #include "engine/CallbackList.h"
@@ -11,6 +12,7 @@
 #include "engine/Connection.h"
 #include "engine/Coroutine.h"
 #include "engine/Ref.h"
+#include "engine/Vector3.h"
 #include "runtime/HeroStats.h"
 
 class Enemy;
@@ -63,12 +65,29 @@ public:
     std::vector<Enemy*> GetGlitches() const;
     // Characters alive now (tests, benchmarks).
     int GetAliveCount() const;
+    // Where a character placed in a routine is, kept side by side for the touch checks.
+    struct Filed {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        float radius = 0.0f;
+        Enemy* enemy = nullptr;
+    };
+    // The characters placed in a routine, in creation order; characters meet only within
+    // their routine, so each looks only through its own routine's list.
+    const std::vector<Filed>& CharactersOf(const Routine* routine) const;
+    // Files a character under the routine it is in now (called when it is put on a node).
+    void File(Enemy& character);
+    // Keeps a filed character's position up to date.
+    void UpdateFiled(const Enemy& character, const engine::Vector3& local);
 
 protected:
     void Awake() override;
 
 private:
     void Adopt(Enemy& character);
+    void Unfile(Enemy& character);
+    static void Renumber(std::vector<Filed>& list, size_t from);
+    std::unordered_map<const Routine*, std::vector<Filed>> byRoutine_;
+    long long nextSerial_ = 0;
     engine::Routine CreateHeroLater();
     engine::ScopedConnection routineCreated_;
     engine::ScopedConnection routineRemoved_;

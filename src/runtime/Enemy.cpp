@@ -63,11 +63,12 @@ void Enemy::SwitchToNode(Node* node) {
     distance = 0.0f;
     prevNode = node;
     routine = node->routine;
+    if (CharactersManager* cm = charactersManager.get()) cm->File(*this);
     GetNextNode();
     if (Routine* r = routine.get()) gameObject()->SetParent(r->gameObject(), false);
     Vector3 p = node->gameObject()->localPosition();
     p.z = 0.0f;
-    gameObject()->SetLocalPosition(p);
+    Place(p);
     OnSwitchToNode.Invoke(*this, *node);
 }
 
@@ -80,7 +81,7 @@ void Enemy::Respawn(const Vector3& position, Node* node, float dist) {
     if (!node) return;
     SwitchToNode(node);
     distance = dist;
-    gameObject()->SetLocalPosition(position);
+    Place(position);
     Show(0.7f);
 }
 
@@ -103,6 +104,8 @@ void Enemy::GetNextNode() {
         const Vector3 a = prev->gameObject()->localPosition();
         const Vector3 b = next->gameObject()->localPosition();
         angle = std::atan2(b.y - a.y, b.x - a.x);
+        dirX_ = std::cos(angle);
+        dirY_ = std::sin(angle);
     }
 }
 
@@ -126,8 +129,7 @@ void Enemy::Move() {
 
     if (Node* next = nextNode.get()) {
         step = FrameStep();
-        engine::GameObject* self = gameObject();
-        const Vector3 here = self->localPosition();
+        const Vector3 here = place_;
         const Vector3 there = next->gameObject()->localPosition();
         const float dx = there.x - here.x, dy = there.y - here.y;
         const float d = std::sqrt(dx * dx + dy * dy);
@@ -155,17 +157,24 @@ void Enemy::Move() {
         }
         if (Node* prev = prevNode.get()) {
             Vector3 p = prev->gameObject()->localPosition();
-            p.x += distance * std::cos(angle);
-            p.y += distance * std::sin(angle);
+            p.x += distance * dirX_;
+            p.y += distance * dirY_;
             p.z = 0.0f;
             // The arrival may have moved this character into another routine: it is placed
             // there by SwitchToNode, in that routine's coordinates, like here.
-            self->SetLocalPosition(p);
+            Place(p);
         }
     } else if (prevNode) {
         GetNextNode();
         if (nextNode) SetMoveSpeed(lastMoveSpeed);
     }
+}
+
+void Enemy::Place(const Vector3& local) {
+    place_ = local;
+    gameObject()->SetLocalPosition(local);
+    if (filedUnder)
+        if (CharactersManager* cm = charactersManager.get()) cm->UpdateFiled(*this, local);
 }
 
 void Enemy::AnimateAll(const Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)()) {
@@ -245,17 +254,16 @@ void Enemy::CheckCollisions() {
     if (!isAlive_ || !inMove() || !isShown_) return;
     CharactersManager* cm = charactersManager.get();
     if (!cm) return;
-    const Routine* own = routine.get();
-    const Vector3 here = gameObject()->localPosition();
-    const auto& list = cm->enemies;
+    const Vector3 here = place_;
+    // The characters of this routine, in creation order (the manager keeps them filed).
+    const std::vector<CharactersManager::Filed>& list = cm->CharactersOf(routine.get());
     for (size_t i = 0; i < list.size(); ++i) {
-        Enemy* other = list[i].get();
-        if (!other || other == this || !other->isShown_) continue;
-        if (other->routine.get() != own) continue;
-        const Vector3 there = other->gameObject()->localPosition();
-        const float dx = there.x - here.x, dy = there.y - here.y, dz = there.z - here.z;
-        const float reach = radius + other->radius;
+        const CharactersManager::Filed& f = list[i];
+        const float dx = f.x - here.x, dy = f.y - here.y, dz = f.z - here.z;
+        const float reach = radius + f.radius;
         if (dx * dx + dy * dy + dz * dz > reach * reach) continue;
+        Enemy* other = f.enemy;
+        if (other == this || !other->isShown_) continue;
         Interact(*other);
     }
 }

@@ -60,6 +60,11 @@ public:
     engine::Ref<Node> continueNode;
     engine::TweenHandle showTween;
     bool moveToNextNodeAfterMerge = false;
+    // Creation order among the characters of a play (the order they move and meet in).
+    long long serial = 0;
+    // The routine under which the characters manager files this character for meetings.
+    const Routine* filedUnder = nullptr;
+    size_t filedIndex = 0;
 
     // What kind of character this is; heroes answer None.
     virtual EnemyType enemyType() const = 0;
@@ -116,5 +121,9 @@ private:
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 
     float moveSpeed_ = 0.0f;
+    void Place(const engine::Vector3& local);
+    engine::Vector3 place_;  // the local position last given (read by the others' touch checks)
+    float dirX_ = 1.0f;  // cos and sin of angle
+    float dirY_ = 0.0f;
     bool moveParticlesPlaying_ = false;
 };

@@ -60,6 +60,9 @@ void EnemyEye::Move() {
     engine::GameObject* p = pupil.get();
     if (!t || !p) return;
     const engine::Vector3 d = t->position() - gameObject()->position();
-    const float a = std::atan2(d.y, d.x);
-    p->SetLocalPosition(engine::Vector3(radius * std::cos(a), std::min(radius * std::sin(a), maxY), 0.0f));
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    // cos and sin of the direction's angle; looking at itself counts as looking right.
+    const float c = length > 0.0f ? d.x / length : 1.0f;
+    const float s = length > 0.0f ? d.y / length : 0.0f;
+    p->SetLocalPosition(engine::Vector3(radius * c, std::min(radius * s, maxY), 0.0f));
 }
