@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/WaitingWindow.h"
@@ -105,6 +106,36 @@ TEST_F(WindowsManagerTest, AnAnswerThatMustNotCloseLeavesTheDialogOpen) {
     EXPECT_EQ(WindowsManager::GetOpenedWindow("ConfirmDialog"), dialog);
     dialog->OnNoButtonClick();
     EXPECT_FALSE(dialog->shown());
+}
+
+TEST_F(WindowsManagerTest, PressesFindTheBackdropThePanelAndTheButtons) {
+    engine::EventSystem events;
+    auto* dialog = WindowsManager::ShowWindow<ConfirmDialog>("ConfirmDialog");
+    int yes = 0, cancels = 0;
+    dialog->OnYes.Add([&] { ++yes; });
+    dialog->OnCancel.Add([&](Window*) { ++cancels; });
+    ASSERT_TRUE(WaitShown(dialog));
+    auto click = [&](engine::Vector3 at) {
+        events.PointerDown(0, at);
+        Frames(1);
+        events.PointerUp(0, at);
+        Frames(1);
+    };
+    click({540, 1150});  // on the panel, away from its buttons
+    EXPECT_EQ(cancels + yes, 0);
+    EXPECT_TRUE(dialog->shown());
+    click({740, 710});  // the Yes button, right of the panel's bottom
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(dialog->shown());
+
+    ASSERT_TRUE(RunUntil([] { return WindowsManager::isAllWindowsClosed(); }));
+    auto* again = WindowsManager::ShowWindow<ConfirmDialog>("ConfirmDialog");
+    ASSERT_NE(again, nullptr);
+    again->OnCancel.Add([&](Window*) { ++cancels; });
+    ASSERT_TRUE(WaitShown(again));
+    click({60, 60});  // the backdrop
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(again->shown());
 }
 
 TEST_F(WindowsManagerTest, AWindowStillHidingCountsUntilItIsDestroyed) {
