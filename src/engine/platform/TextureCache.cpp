@@ -27,6 +27,13 @@ constexpr int kRastersPerFrame = 24;
 constexpr std::uint64_t kWindowFrames = 30;
 constexpr std::uint64_t kKeepFrames = 240;
 constexpr int kMaxExact = 4096;
+// Exact-size, tinted and composed textures together stay under this many bytes; the least
+// recently drawn go first, and when even that is not enough the size buckets serve.
+constexpr std::size_t kMaxExactBytes = 64u << 20;
+// Tints are baked only into pictures up to this many pixels; bigger ones are modulated.
+constexpr long long kMaxBakedPixels = 512 * 512;
+
+std::size_t Bytes(const TextureCache::Entry& e) { return static_cast<std::size_t>(e.width) * e.height * 4u; }
 
 bool AllOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -58,6 +65,7 @@ void TextureCache::Clear() {
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
     }
     pictures_.clear();
+    exactBytes_ = 0;
 }
 
 size_t TextureCache::textureCount() const {
@@ -75,6 +83,7 @@ void TextureCache::EndFrame() {
         auto sweep = [this](auto& map) {
             for (auto it = map.begin(); it != map.end();) {
                 if (frame_ - it->second.lastUsed > kKeepFrames) {
+                    exactBytes_ -= std::min(exactBytes_, Bytes(it->second.entry));
                     if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
                     it = map.erase(it);
                 } else {
@@ -202,10 +211,51 @@ TextureCache::Entry TextureCache::Rasterise(Picture& p, int w, int h) {
     return e;
 }
 
-bool TextureCache::Budget(Picture& p) {
+bool TextureCache::Budget(Picture& p, int width, int height) {
     if (p.recentRasters >= kRastersPerWindow || frameRasters_ >= kRastersPerFrame) return false;
+    std::size_t need = static_cast<std::size_t>(width) * height * 4u;
+    if (need > kMaxExactBytes) return false;
+    while (exactBytes_ + need > kMaxExactBytes)
+        if (!EvictOldest()) return false;
     ++p.recentRasters;
     ++frameRasters_;
+    return true;
+}
+
+bool TextureCache::EvictOldest() {
+    // The exact-size texture drawn longest ago, but never one drawn in this frame.
+    std::uint64_t oldest = frame_;
+    Picture* owner = nullptr;
+    bool composed = false;
+    std::uint64_t exactKey = 0;
+    std::string composedKey;
+    for (auto& [name, p] : pictures_) {
+        for (auto& [key, x] : p->exact)
+            if (x.lastUsed < oldest) {
+                oldest = x.lastUsed;
+                owner = p.get();
+                composed = false;
+                exactKey = key;
+            }
+        for (auto& [key, x] : p->composed)
+            if (x.lastUsed < oldest) {
+                oldest = x.lastUsed;
+                owner = p.get();
+                composed = true;
+                composedKey = key;
+            }
+    }
+    if (!owner) return false;
+    Entry e;
+    if (composed) {
+        e = owner->composed[composedKey].entry;
+        owner->composed.erase(composedKey);
+    } else {
+        e = owner->exact[exactKey].entry;
+        owner->exact.erase(exactKey);
+    }
+    exactBytes_ -= std::min(exactBytes_, Bytes(e));
+    if (e.texture) SDL_DestroyTexture(e.texture);
     return true;
 }
 
@@ -241,6 +291,8 @@ SDL_Surface* TextureCache::Orient(SDL_Surface* src, int orientation) {
 TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba,
                                                  int orientation) {
     if (rgba == 0xFFFFFFFFu && orientation == 0) return GetExact(picture, width, height);
+    if (orientation == 0 && static_cast<long long>(width) * height > kMaxBakedPixels) return GetExact(picture, width, height);
+    if (static_cast<long long>(width) * height > kMaxBakedPixels) return {};
     Picture* p = Lookup(picture);
     if (p->broken) return {};
     bool plain = orientation == 0;
@@ -248,10 +300,11 @@ TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int w
         return plain ? GetExact(picture, width, height) : Entry{};
     std::string key = fmt::format("t{}x{}#{:08x}o{}", width, height, rgba, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
-    if (!Budget(*p)) return plain ? GetExact(picture, width, height) : Entry{};
+    if (!Budget(*p, width, height)) return plain ? GetExact(picture, width, height) : Entry{};
     Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), rgba);
     if (p->broken || !e.texture) return {};
     p->composed.emplace(key, Picture::Exact{e, frame_});
+    exactBytes_ += Bytes(e);
     return e;
 }
 
@@ -262,7 +315,7 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
     std::string key = fmt::format("s{}x{}|{}|{}|{}|{}|{}#{:08x}", width, height, border[0], border[1], border[2], border[3],
                                   scale, rgba);
     if (Entry* e = FindComposed(*p, key)) return *e;
-    if (p->natural.x <= 0.0f || p->natural.y <= 0.0f || !Budget(*p)) return {};
+    if (p->natural.x <= 0.0f || p->natural.y <= 0.0f || !Budget(*p, width, height)) return {};
     int bucket = Bucket(std::max(p->natural.x, p->natural.y) * scale);
     int bw = bucket, bh = bucket;
     if (p->natural.x >= p->natural.y) bh = std::max(1, static_cast<int>(std::lround(bucket * p->natural.y / p->natural.x)));
@@ -297,6 +350,7 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
     if (!e.texture) return {};
     e.baked = rgba != 0xFFFFFFFFu;
     p->composed.emplace(key, Picture::Exact{e, frame_});
+    exactBytes_ += Bytes(e);
     return e;
 }
 
@@ -323,13 +377,11 @@ TextureCache::Entry TextureCache::GetExact(std::string_view picture, int width, 
         it->second.lastUsed = frame_;
         return it->second.entry;
     }
-    if (p->recentRasters >= kRastersPerWindow || frameRasters_ >= kRastersPerFrame)
-        return Get(picture, static_cast<float>(std::max(width, height)));
-    ++p->recentRasters;
-    ++frameRasters_;
+    if (!Budget(*p, width, height)) return Get(picture, static_cast<float>(std::max(width, height)));
     Entry e = Rasterise(*p, width, height);
     if (p->broken) return {};
     p->exact.emplace(key, Picture::Exact{e, frame_});
+    exactBytes_ += Bytes(e);
     return e;
 }
 

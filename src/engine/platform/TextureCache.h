@@ -61,6 +61,8 @@ public:
     static int Bucket(float pixels);
 
     size_t textureCount() const;
+    // Bytes held by exact-size, tinted and composed textures (the size buckets not counted).
+    size_t exactBytes() const { return exactBytes_; }
     // Drops every texture (e.g. after the renderer lost its device).
     void Clear();
     // Call once per frame: renews the rasterisation budgets and drops stale exact sizes.
@@ -87,7 +89,9 @@ private:
     SDL_Surface* RasteriseSurface(Picture& p, int width, int height);
     Entry MakeTexture(SDL_Surface* surface, std::uint32_t rgba);
     static SDL_Surface* Orient(SDL_Surface* surface, int orientation);
-    bool Budget(Picture& p);
+    // Whether a new exact texture of this size may be made now (evicting old ones for room).
+    bool Budget(Picture& p, int width, int height);
+    bool EvictOldest();
     Entry* FindComposed(Picture& p, const std::string& key);
     Entry RasteriseBucket(Picture& p, int bucket);
 
@@ -95,6 +99,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
     std::uint64_t frame_ = 0;
     int frameRasters_ = 0;
+    size_t exactBytes_ = 0;
 };
 
 }  // namespace engine::platform

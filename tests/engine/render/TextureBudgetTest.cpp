@@ -32,6 +32,27 @@ TEST(TextureBudgetTest, AGrowingSpriteIsNotRasterisedEveryFrame) {
     EXPECT_LT(device->textures().textureCount(), 60u);
 }
 
+TEST(TextureBudgetTest, BigPicturesThatZoomAndFadeStayWithinTheMemoryCap) {
+    platform::SdlRenderDevice::Options o;
+    o.width = 1080;
+    o.height = 1920;
+    o.offscreen = true;
+    auto device = platform::SdlRenderDevice::Create(o);
+    ASSERT_NE(device, nullptr);
+    platform::RenderDevice::Sprite s;
+    s.picture = "Game/Skin1/Background/fill";
+    s.pivot = {540, 960};
+    for (int frame = 0; frame < 200; ++frame) {  // a camera glide with a fading backdrop
+        device->BeginFrame(Color::Black());
+        s.width = 1080.0f + 4.0f * frame;
+        s.height = 1920.0f + 7.0f * frame;
+        s.color = Color(1, 1, 1, 1.0f - frame / 400.0f);
+        device->DrawSprite(s);
+        device->Present();
+    }
+    EXPECT_LE(device->textures().exactBytes(), 64u << 20);
+}
+
 TEST(TextureBudgetTest, ACounterThatChangesEveryFrameKeepsFewTexts) {
     auto device = Offscreen();
     ASSERT_NE(device, nullptr);
