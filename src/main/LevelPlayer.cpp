@@ -230,9 +230,14 @@ constexpr const char* kHud = R"({"name": "Hud",
           {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [120, 80], "anchoredPosition": [-68, 0]},
           {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 36, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
       ]},
-    {"name": "Time", "components": [
-      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [240, 96], "anchoredPosition": [0, -100]},
-      {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 60, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]},
+    {"name": "Clock", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [220, 96], "anchoredPosition": [0, -100]},
+      {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "pixelsPerUnitMultiplier": 1.5, "color": "0F2A1E8C", "raycastTarget": false}],
+      "children": [
+        {"name": "Time", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 52, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
+      ]},
     {"name": "Bits", "components": [
       {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [200, 96], "anchoredPosition": [-260, -100]},
       {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "pixelsPerUnitMultiplier": 1.5, "color": "0F2A1E8C", "raycastTarget": false}],
@@ -448,7 +453,7 @@ void LevelPlayer::UpdateHud() {
                 }
     }
     const int seconds = static_cast<int>(std::floor(std::max(0.0f, game.playTime())));
-    SetText(hud, "Time", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    SetText(hud, "Clock/Time", fmt::format("{}:{:02}", seconds / 60, seconds % 60));
     SetText(hud, "Bits/Value", std::to_string(game.bits));
 }
 
@@ -492,10 +497,10 @@ void LevelPlayer::ShowOutcome() {
                                             met ? "3DDC84" : "FF6B6B", met ? "\u2713" : "\u2715");
         Build(row.c_str(), card);
     }
-    const float height = 330.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1));
+    std::string hint = tasks.empty() ? "This level has no tasks" : options_.screenshot.empty() ? "Esc to leave" : "";
+    const float height = 250.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1)) + (hint.empty() ? 20.0f : 100.0f);
     if (auto* rt = card->GetComponent<engine::RectTransform>()) rt->SetSizeDelta({900.0f, height, 0.0f});
-    if (tasks.empty()) SetText(panel, "Card/Hint", "This level has no tasks");
-    else SetText(panel, "Card/Hint", options_.screenshot.empty() ? "Esc to leave" : "");
+    SetText(panel, "Card/Hint", std::move(hint));
 }
 
 void LevelPlayer::PressDueTaps() {
