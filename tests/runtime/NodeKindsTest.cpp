@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/ActionNode.h"
+#include "runtime/BeginNode.h"
 #include "runtime/HelpDetail.h"
 #include "runtime/InputNode.h"
 #include "runtime/LoopNode.h"
@@ -183,5 +184,28 @@ TEST_F(NodeKindsTest, HelpNodeShowsItsBubblesInTurnWhilePaused) {
     EXPECT_FALSE(game().paused());
     play->Run();
     EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::Win);
+}
+TEST_F(NodeKindsTest, FlashesPlayWhileThePlayIsPaused) {
+    Start(OneRoutine(N(1, "b", 0, 0, "")));
+    Frames(5);
+    NodeFlash* flash = dynamic_cast<BeginNode*>(NodeAt(1, 1))->flash.get();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->gameObject()->activeSelf());
+    game().SetPaused(true);
+    flash->Flash(0.0f);
+    EXPECT_TRUE(flash->gameObject()->activeSelf());
+    Ticks(15);
+    EXPECT_GT(flash->scaleFactor, 0.5f);
+    EXPECT_NEAR(flash->alphaFactor, 0.75f, 0.05f);  // in-quad: the fade starts slowly
+    EXPECT_GT(flash->gameObject()->localScale().x, 1.2f);
+    Ticks(20);
+    EXPECT_FALSE(flash->gameObject()->activeSelf()) << "hidden once faded out";
+}
+
+TEST_F(NodeKindsTest, ARunnerAtAUnionEndThatLeadsNowhereIsRemoved) {
+    Start(OneRoutine(N(1, "b", 0, 0, "2") + "," + N(2, "ue", 0, 2, "")));
+    Seconds(1.5f);
+    EXPECT_EQ(characters().enemies.size(), 0u);
+    EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::None);
 }
 }  // namespace
