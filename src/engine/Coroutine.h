@@ -13,6 +13,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -109,9 +110,18 @@ struct WaitRealSeconds : detail::WaitAwaiter<WaitRealSeconds> {
     explicit WaitRealSeconds(float s) : seconds(s) {}
     WaitState State() const { return detail::MakeRealWait(seconds); }
 };
+// g++ 12 destroys a temporary inside a co_await operand twice when that temporary owns
+// resources (a lambda capturing a std::string by value, a std::function): a double free.
+// So a predicate that owns anything must be a named variable; temporaries that only capture
+// references or plain values are fine. The check turns the crash into a compile error.
 struct WaitUntil : detail::WaitAwaiter<WaitUntil> {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <typename F>
+        requires std::is_invocable_r_v<bool, F&>
+    explicit WaitUntil(F&& p) : predicate(std::forward<F>(p)) {
+        static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "name this predicate first: auto ready = [...] { ... }; co_await WaitUntil{ready};");
+    }
     WaitState State() const {
         WaitState w;
         w.kind = WaitKind::Until;

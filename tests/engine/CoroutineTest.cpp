@@ -112,3 +112,23 @@ TEST(CoroutineTest, WaitUntilAndEndOfFrame) {
     engine.Tick(1.0f / 60);
     EXPECT_EQ(seen, (std::vector<std::string>{"until", "end"}));
 }
+
+TEST(CoroutineTest, NamedPredicateOwningMemorySurvivesTheWait) {
+    // A predicate that owns heap memory, named before co_await (see WaitUntil).
+    Engine engine;
+    auto* host = GameObject::Create("h")->AddComponent<Host>();
+    int n = 0;
+    std::string seen;
+    auto waiter = [](int& counter, std::string& out) -> Routine {
+        std::string word = "a text long enough to live on the heap";
+        auto ready = [word, &counter] { return counter >= 2 && !word.empty(); };
+        co_await WaitUntil{ready};
+        out = word;
+    };
+    host->StartCoroutine(waiter(n, seen));
+    for (int i = 0; i < 3; ++i) {
+        ++n;
+        engine.Tick(1.0f / 60);
+    }
+    EXPECT_EQ(seen, "a text long enough to live on the heap");
+}
