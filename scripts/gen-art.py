@@ -270,6 +270,39 @@ def gen_characters(base):
                                             '<circle cx="16" cy="16" r="16" fill="url(#g)"/>'))
     save(base + "particle_spark", svg(32, 32, polygon(star(16, 16, 15, 4, 4), fill="#ffffff")))
     save(base + "particle_square", svg(24, 24, '<rect x="3" y="3" width="18" height="18" rx="4" fill="#ffffff"/>'))
+    gen_hero_particles(base)
+
+
+def gen_hero_particles(base):
+    """The hero's move and kill particles in nine battery bands, red through yellow to green like
+    its leaves: a glowing dot with a light core, one picture per band of the hero's
+    particlesColorFactors (0.225, 0.275, ... 0.775, 1)."""
+    red, yellow, green = (0xeb, 0x47, 0x47), (0xe8, 0xcb, 0x38), (0x34, 0xcd, 0x37)
+
+    def mix(a, b, t):
+        return tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+    def leaf(b):  # the hero's leaf colour at battery b
+        if b >= 0.8:
+            return green
+        if b >= 0.6:
+            return mix(yellow, green, (b - 0.6) / 0.2)
+        if b >= 0.4:
+            return yellow
+        if b >= 0.2:
+            return mix(red, yellow, (b - 0.2) / 0.2)
+        return red
+
+    bands = [0.225, 0.275, 0.325, 0.375, 0.625, 0.675, 0.725, 0.775, 1.0]
+    low = 0.0
+    for i, high in enumerate(bands):
+        c = mix(leaf((low + high) / 2), (255, 255, 255), 0.25)
+        hexc = "#%02x%02x%02x" % c
+        save(base + f"particle_battery_{i}", svg(32, 32, f'<defs><radialGradient id="g"><stop offset="0" stop-color="#ffffff"/>'
+                                                         f'<stop offset="0.35" stop-color="{hexc}"/>'
+                                                         f'<stop offset="1" stop-color="{hexc}" stop-opacity="0"/></radialGradient></defs>'
+                                                         f'<circle cx="16" cy="16" r="16" fill="url(#g)"/>'))
+        low = high
 
 
 def gen_details(base):
@@ -553,7 +586,18 @@ def dress_hero(t):
     for i, mouth in enumerate(["hurt", "worried", "normal", "normal", "happy"]):
         give(find(t, f"All/Mouth{i}"), sprite(chars + "mouth_" + mouth, "Characters", 2), position=[0, -0.13, 0],
              scale=[0.42, 0.42, 1])
-    move_and_kill(t, "9be3b0")
+    # The hero's trail and burst take the battery band's colour from their pictures (the game
+    # swaps them), so they are not tinted; the trail stays behind the hero.
+    variants = [chars + f"particle_battery_{i}" for i in range(9)]
+    give(find(t, "MoveParticles"), particles(sprite=variants[-1], sortingLayer="Characters", sortingOrder=-10,
+                                             rateOverTime=26, lifetime=[0.35, 0.6], speed=[0.05, 0.3],
+                                             size=[0.45, 0.7], endSizeFactor=0.4, startColor="ffffffe6",
+                                             endColor="ffffff00",
+                                             spreadAngle=360))
+    give(find(t, "KillParticles"), particles(sprite=variants[-1], loop=False, duration=0.6, rateOverTime=0,
+                                             burstCount=26, lifetime=[0.4, 0.8], speed=[1.4, 3.0], size=[0.4, 0.7],
+                                             startColor="ffffffff", endColor="ffffff00", drag=2.5, useUnscaledTime=True))
+    set_fields(t, particleVariants=variants)
     give(find(t, "RefillParticles"), particles(sprite=SKIN + "Characters/particle_spark", loop=False, duration=0.8,
                                                rateOverTime=0, burstCount=28, lifetime=[0.5, 0.9], speed=[0.8, 1.8],
                                                size=[0.1, 0.2], startColor="7dff8aff", endColor="7dff8a00",

@@ -3,8 +3,10 @@
 #include "audio/SoundFX.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/MyUtils.h"
 #include "runtime/BatteryEnemy.h"
@@ -36,6 +38,9 @@ void Hero::LoadFields(const engine::TemplateFields& fields) {
     leafs = ReadObjects(fields, "leafs");
     eyesVariants = ReadObjects(fields, "eyesVariants");
     mouthVariants = ReadObjects(fields, "mouthVariants");
+    particleVariants.clear();
+    for (const auto& v : engine::Json::GetArray(fields.json(), "particleVariants"))
+        if (v.is_string()) particleVariants.push_back(v.get<std::string>());
 }
 
 HeroStats& Hero::stats() const {
@@ -160,5 +165,13 @@ void Hero::UpdateEyesAndMouth() {
             if (engine::GameObject* o = mouthVariants[i].get()) o->SetActive(static_cast<int>(i) == face);
     }
     const int particles = BandIndex(b, particlesColorFactors);
-    if (particles != currParticlesIndex) currParticlesIndex = particles;  // textures come with the pictures
+    if (particles != currParticlesIndex) {
+        currParticlesIndex = particles;
+        if (static_cast<size_t>(particles) < particleVariants.size()) {
+            const std::string& picture = particleVariants[static_cast<size_t>(particles)];
+            for (const engine::Ref<engine::GameObject>& holder : {moveParticles, killParticles})
+                if (engine::GameObject* o = holder.get())
+                    if (auto* ps = o->GetComponent<engine::ParticleSystem>()) ps->sprite = picture;
+        }
+    }
 }

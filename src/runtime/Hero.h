@@ -3,6 +3,7 @@
 // distance it runs, drains the battery all heroes share (faster at higher speed), and shows
 // the battery level in its leaf colour, face and particles.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/CallbackList.h"
@@ -32,6 +33,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> leafs;
     std::vector<engine::Ref<engine::GameObject>> eyesVariants;
     std::vector<engine::Ref<engine::GameObject>> mouthVariants;
+    // Pictures of the move and kill particles, one per battery band of particlesColorFactors.
+    std::vector<std::string> particleVariants;
     engine::Color leafsRedColor;
     engine::Color leafsYellowColor;
     engine::Color leafsGreenColor;

@@ -2,6 +2,8 @@
 // pauses, the shared battery, speed limits.
 #include <string>
 
+#include "engine/Templates.h"
+#include "engine/render/ParticleSystem.h"
 #include "runtime/BatteryEnemy.h"
 #include "runtime/EnemyWave.h"
 #include "RuntimeTestSupport.h"
@@ -171,5 +173,31 @@ TEST(HeroColours, LeavesAndFaceFollowTheBattery) {
     EXPECT_EQ(Hero::BandIndex(0.3f, Hero::leafColorFactors), 1);
     EXPECT_EQ(Hero::BandIndex(0.3f, Hero::particlesColorFactors), 2);
     EXPECT_EQ(Hero::BandIndex(1.5f, Hero::leafColorFactors), 4);
+}
+TEST(HeroColours, SkinHeroShowsTheBatteryBandInFaceAndParticles) {
+    engine::Engine engine;
+    engine::GameObject* made = engine::Templates::Instantiate("Game/Skin1/Characters/Hero");
+    ASSERT_NE(made, nullptr);
+    Hero* hero = made->GetComponent<Hero>();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->particleVariants.size(), Hero::particlesColorFactors.size());
+    auto particlePicture = [&](const engine::Ref<engine::GameObject>& holder) {
+        auto* ps = holder ? holder->GetComponent<engine::ParticleSystem>() : nullptr;
+        return ps ? ps->sprite : std::string("<none>");
+    };
+    auto shownMouth = [&] {
+        for (size_t i = 0; i < hero->mouthVariants.size(); ++i)
+            if (hero->mouthVariants[i] && hero->mouthVariants[i]->activeSelf()) return static_cast<int>(i);
+        return -1;
+    };
+    hero->stats().battery = 0.3f;
+    hero->UpdateEyesAndMouth();
+    EXPECT_EQ(particlePicture(hero->moveParticles), hero->particleVariants[2]);
+    EXPECT_EQ(particlePicture(hero->killParticles), hero->particleVariants[2]);
+    EXPECT_EQ(shownMouth(), 1);
+    hero->stats().battery = 1.0f;
+    hero->UpdateEyesAndMouth();
+    EXPECT_EQ(particlePicture(hero->moveParticles), hero->particleVariants[8]);
+    EXPECT_EQ(shownMouth(), 4);
 }
 }  // namespace
