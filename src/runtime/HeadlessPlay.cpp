@@ -52,7 +52,8 @@ float RoundEven(float v) { return std::nearbyint(v); }
 HeadlessPlay::HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options) : options_(std::move(options)) {
     std::stable_sort(options_.taps.begin(), options_.taps.end(),
                      [](const Tap& a, const Tap& b) { return a.seconds < b.seconds; });
-    const float allowed = std::max(0.0f, options_.maxSeconds);
+    // Clamped so that an absurd time limit cannot overflow the frame count.
+    const double allowed = std::clamp(static_cast<double>(options_.maxSeconds), 0.0, 1e12);
     maxFrames_ = static_cast<long long>(std::ceil(allowed / kFrameStep)) * kFrameAllowance + kExtraFrames;
 
     engine::Time::SetTimeScale(1.0f);

@@ -5,6 +5,7 @@
 // FiniteGame, EndlessGame and Button nodes use this class as it is.
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/ui/PointerHandler.h"
@@ -57,7 +58,9 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { Reset(); }
+    // Resets the node and, when its object carries a NodeButton (manual nodes), takes the
+    // button's presses as the player's taps.
+    void Start() override;
     // Flash of an overlay when there is one.
     static void FlashOf(const engine::Ref<NodeFlash>& flash);
     // Activates or deactivates an optional picture.
@@ -70,4 +73,5 @@ protected:
 private:
     void Arrange(int index, bool fromInfo);
     NodeInfo* info_ = nullptr;
+    engine::ScopedConnection press_;
 };

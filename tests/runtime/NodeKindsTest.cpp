@@ -7,6 +7,7 @@
 #include "runtime/HelpDetail.h"
 #include "runtime/InputNode.h"
 #include "runtime/LoopNode.h"
+#include "runtime/NodeButton.h"
 #include "runtime/NodeFlash.h"
 #include "RuntimeTestSupport.h"
 
@@ -131,7 +132,11 @@ TEST_F(NodeKindsTest, ManualInputHoldsTheRunnerUntilTapped) {
     game().interactive = false;
     EXPECT_FALSE(input->OnTap());
     game().interactive = true;
-    input->OnTap();
+    // The pointer reaches the node through its button, as the input layer does.
+    auto* button = input->gameObject()->GetComponent<NodeButton>();
+    ASSERT_NE(button, nullptr);
+    button->Press();
+    EXPECT_EQ(input->state, InputState::On);
     play->Run();
     EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::Win);
     EXPECT_EQ(game().touches, 3);
