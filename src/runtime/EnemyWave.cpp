@@ -45,10 +45,14 @@ void EnemyWave::Emit(bool withSound) {
     CharactersManager* cm = charactersManager.get();
     Routine* r = routine.get();
     if (!cm || !r || !info) return;
-    if (!r->GetNodeById(info->startNodeId)) {
-        // An enemy with nowhere to start would never appear and never leave.
-        if (!warned_) engine::Log::Warn("EnemyWave", "wave {}: start node {} does not exist; nothing emitted", info->id,
-                                        info->startNodeId);
+    const bool known = info->type == EnemyType::Bit || info->type == EnemyType::Glitch || info->type == EnemyType::Battery;
+    if (!known || !r->GetNodeById(info->startNodeId)) {
+        // An enemy of no known kind, or one with nowhere to start (it would never appear and
+        // never leave): the wave emits nothing, and says so once.
+        if (!warned_)
+            engine::Log::Warn("EnemyWave", "wave {}: {}; nothing emitted", info->id,
+                              known ? fmt::format("start node {} does not exist", info->startNodeId)
+                                    : std::string("no such kind of enemy"));
         warned_ = true;
         return;
     }
