@@ -145,7 +145,7 @@ constexpr const char* kOutcomePanel = R"({"name": "OutcomePanel",
       {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "color": "F4F7FB", "raycastTarget": false}],
       "children": [
         {"name": "Title", "components": [
-          {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [800, 130], "anchoredPosition": [0, -110]},
+          {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [800, 130], "anchoredPosition": [0, -140]},
           {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 72, "color": "1D2B36", "alignment": "MiddleCenter", "wrap": false, "bestFit": true, "minSize": 40}]},
         {"name": "Hint", "components": [
           {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [780, 80], "anchoredPosition": [0, 70]},
@@ -174,6 +174,11 @@ constexpr const char* kOutcomeRow = R"({{"name": "Row{0}",
         {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0, 3]}},
         {{"type": "Text", "text": "{5}", "font": "Fonts/DejaVuSans-Bold", "fontSize": 40, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}}]}}]}}
   ]}})";
+
+// One star of the end card, hanging over its top edge.
+constexpr const char* kOutcomeStar = R"({{"name": "Star{0}", "components": [
+  {{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [{3}, {3}], "anchoredPosition": [{1}, {2}]}},
+  {{"type": "Image", "sprite": "{4}", "color": "{5}", "raycastTarget": false, "preserveAspect": true}}]}})";
 
 // A help bubble: the message in a card beside the highlighted node, and how to go on.
 constexpr const char* kHelpBubble = R"({"name": "HelpBubble",
@@ -481,10 +486,12 @@ void LevelPlayer::ShowOutcome() {
     TaskSampler::SetTaskTempValues(tasks, game);
     // A level is won only when its main task (the first) holds at the end.
     std::string title = OutcomeTitle(*play_);
-    if (play_->outcome() == HeadlessPlay::Outcome::Win && !tasks.empty() && !tasks.front()->IsValueSatisfy(tasks.front()->tempValue()))
-        title = "Goal not reached";
+    const bool mainMet = tasks.empty() || tasks.front()->IsValueSatisfy(tasks.front()->tempValue());
+    if (play_->outcome() == HeadlessPlay::Outcome::Win && !mainMet) title = "Goal not reached";
+    const bool earnsStars = (play_->outcome() == HeadlessPlay::Outcome::Win && mainMet) ||
+                            play_->outcome() == HeadlessPlay::Outcome::Finish;
     SetText(panel, "Card/Title", title);
-    constexpr float kRowStep = 112.0f, kTop = -230.0f;
+    constexpr float kRowStep = 112.0f, kTop = -260.0f;
     for (size_t i = 0; i < tasks.size(); ++i) {
         const TaskProfile& t = *tasks[i];
         const TaskType type = t.info().type;
@@ -493,12 +500,26 @@ void LevelPlayer::ShowOutcome() {
         std::string goal = t.GetValueString(t.info().value);
         const bool met = t.IsValueSatisfy(t.tempValue());
         const std::string row = fmt::format(kOutcomeRow, i, kTop - kRowStep * static_cast<float>(i), TaskLabel(type),
-                                            fmt::format("{}{}  ({} {})", value, TaskUnit(type), CompareSign(t.info().compare), goal),
+                                            fmt::format("{}{}  ({} {}{})", value, TaskUnit(type), CompareSign(t.info().compare),
+                                                        goal, TaskUnit(type)),
                                             met ? "3DDC84" : "FF6B6B", met ? "\u2713" : "\u2715");
         Build(row.c_str(), card);
     }
+    // A star for every task met, over the card's top edge; the middle one a little higher.
+    int metCount = 0;
+    for (const auto& t : tasks) metCount += earnsStars && t->IsValueSatisfy(t->tempValue()) ? 1 : 0;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const float middle = (static_cast<float>(tasks.size()) - 1.0f) * 0.5f;
+        const float x = (static_cast<float>(i) - middle) * 170.0f;
+        const bool lit = static_cast<int>(i) < metCount;
+        const bool centre = std::fabs(static_cast<float>(i) - middle) < 0.1f;
+        Build(fmt::format(kOutcomeStar, i, x, centre ? 60.0f : 30.0f, centre ? 190.0f : 150.0f,
+                          lit ? "UI/star" : "UI/star_empty", lit ? "FFD54F" : "FFFFFFB0")
+                  .c_str(),
+              card);
+    }
     std::string hint = tasks.empty() ? "This level has no tasks" : options_.screenshot.empty() ? "Esc to leave" : "";
-    const float height = 250.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1)) + (hint.empty() ? 20.0f : 100.0f);
+    const float height = 246.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1)) + (hint.empty() ? 0.0f : 80.0f);
     if (auto* rt = card->GetComponent<engine::RectTransform>()) rt->SetSizeDelta({900.0f, height, 0.0f});
     SetText(panel, "Card/Hint", std::move(hint));
 }
