@@ -620,8 +620,11 @@ def dress_enemy(picture, colour, scale):
 
 def dress_details():
     def comment(t):
-        give(find(t, "Left"), text(0.32, "Default", 0, anchor="MiddleRight", colour="ffffffd9", alignment="Right"))
-        give(find(t, "Right"), text(0.32, "Default", 0, anchor="MiddleLeft", colour="ffffffd9", alignment="Left"))
+        # Comments read at phone size and wrap into a short column beside their node.
+        give(find(t, "Left"), text(0.5, "Default", 0, anchor="MiddleRight", colour="ffffffe6", alignment="Right",
+                                   wrapWidth=5.5))
+        give(find(t, "Right"), text(0.5, "Default", 0, anchor="MiddleLeft", colour="ffffffe6", alignment="Left",
+                                    wrapWidth=5.5))
         set_fields(t, leftText="Left", rightText="Right")
     dress(SKIN + "Details/CommentDetail", comment)
     dress(SKIN + "Details/DottedLineDetail", lambda t: give(find(t, "Line"), sprite(
