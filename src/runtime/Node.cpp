@@ -5,7 +5,6 @@
 #include "engine/TemplateFields.h"
 #include "level/NodeInfo.h"
 #include "runtime/Game.h"
-#include "runtime/NodeButton.h"
 #include "runtime/NodeFlash.h"
 #include "runtime/NodePath.h"
 #include "runtime/Routine.h"
@@ -99,12 +98,6 @@ void Node::RemovePath(int index) {
         engine::GameObject::Destroy(path->gameObject());
     }
     pathes[static_cast<size_t>(index)].Reset();
-}
-
-void Node::Start() {
-    Reset();
-    if (auto* button = gameObject()->GetComponent<NodeButton>())
-        press_ = button->OnPress.Add([this](NodeButton&) { OnTap(); });
 }
 
 void Node::DoAction(Enemy&) {}

@@ -5,7 +5,6 @@
 // FiniteGame, EndlessGame and Button nodes use this class as it is.
 #include <vector>
 
-#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "engine/ui/PointerHandler.h"
@@ -58,9 +57,7 @@ public:
 
 protected:
     void Awake() override;
-    // Resets the node and, when its object carries a NodeButton (manual nodes), takes the
-    // button's presses as the player's taps.
-    void Start() override;
+    void Start() override { Reset(); }
     // Flash of an overlay when there is one.
     static void FlashOf(const engine::Ref<NodeFlash>& flash);
     // Activates or deactivates an optional picture.
@@ -73,5 +70,4 @@ protected:
 private:
     void Arrange(int index, bool fromInfo);
     NodeInfo* info_ = nullptr;
-    engine::ScopedConnection press_;
 };

@@ -7,7 +7,6 @@
 #include "runtime/HelpDetail.h"
 #include "runtime/InputNode.h"
 #include "runtime/LoopNode.h"
-#include "runtime/NodeButton.h"
 #include "runtime/NodeFlash.h"
 #include "RuntimeTestSupport.h"
 
@@ -132,10 +131,7 @@ TEST_F(NodeKindsTest, ManualInputHoldsTheRunnerUntilTapped) {
     game().interactive = false;
     EXPECT_FALSE(input->OnTap());
     game().interactive = true;
-    // The pointer reaches the node through its button, as the input layer does.
-    auto* button = input->gameObject()->GetComponent<NodeButton>();
-    ASSERT_NE(button, nullptr);
-    button->Press();
+    input->OnTap();
     EXPECT_EQ(input->state, InputState::On);
     play->Run();
     EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::Win);
