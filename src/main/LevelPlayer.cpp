@@ -50,7 +50,9 @@ namespace {
 
 constexpr const char* kUsage =
     "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS]";
-// Frames the end panel gets to fade in before a screenshot of a finished play.
+// Real seconds between the end of the play and its end card.
+constexpr float kOutcomeDelay = 0.8f;
+// Frames the end card is up before a screenshot of a finished play.
 constexpr int kOutcomeFrames = 45;
 
 int Fail(const std::string& message) {
@@ -83,7 +85,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 const char* OutcomeTitle(const HeadlessPlay& play) {
     switch (play.outcome()) {
         case HeadlessPlay::Outcome::Win: return "Level complete!";
-        case HeadlessPlay::Outcome::Lose: return "Level failed";
+        case HeadlessPlay::Outcome::Lose: {
+            const CharactersManager* cm = play.game().charactersManager.get();
+            return cm && cm->heroStats.battery <= 0.0f ? "Battery empty" : "Caught by a glitch";
+        }
         case HeadlessPlay::Outcome::Finish: break;
         case HeadlessPlay::Outcome::None: return "Time is up";
     }
@@ -567,7 +572,11 @@ void LevelPlayer::AfterFrame() {
         TogglePause();
     }
     UpdateHud();
-    if (!outcomeShown_ && play_->outcome() != HeadlessPlay::Outcome::None) ShowOutcome();
+    // The end card comes a moment after the end, so the last burst or the finish is seen.
+    if (!outcomeShown_ && play_->outcome() != HeadlessPlay::Outcome::None) {
+        endSeenFor_ += engine::Time::unscaledDeltaTime();
+        if (endSeenFor_ >= kOutcomeDelay) ShowOutcome();
+    }
 }
 
 int LevelPlayer::RunWindow() {

@@ -92,6 +92,7 @@ private:
     engine::ScopedConnection pauseClick_;
     engine::Ref<HelpDetail> openHelp_;
     float helpShownFor_ = 0.0f;
+    float endSeenFor_ = 0.0f;  // real seconds since the play ended
     bool outcomeShown_ = false;
     bool paused_ = false;
     size_t nextTap_ = 0;
