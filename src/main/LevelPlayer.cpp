@@ -200,6 +200,9 @@ constexpr const char* kHelpBubble = R"({"name": "HelpBubble",
     {"name": "Ring", "components": [
       {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [300, 300]},
       {"type": "Image", "sprite": "Game/Skin1/Nodes/manual_ring", "color": "FFE082", "raycastTarget": false}]},
+    {"name": "Pointer", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [96, 96]},
+      {"type": "Image", "sprite": "Game/Skin1/Details/help_pointer", "raycastTarget": false}]},
     {"name": "Card", "components": [
       {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [860, 330]},
       {"type": "Image", "sprite": "UI/panel", "imageType": "Sliced", "border": 40, "color": "FFFDF4", "raycastTarget": false}],
@@ -259,6 +262,9 @@ constexpr const char* kHud = R"({"name": "Hud",
           {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [100, 80], "anchoredPosition": [-56, 0]},
           {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 44, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
       ]},
+    {"name": "LevelName", "components": [
+      {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [800, 80], "anchoredPosition": [0, 90]},
+      {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 40, "color": "FFFFFF80", "alignment": "MiddleCenter", "wrap": false}]},
     {"name": "PauseButton", "components": [
       {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "sizeDelta": [110, 110], "anchoredPosition": [-90, -100]},
       {"type": "Image", "sprite": "UI/button_round", "color": "0F2A1E8C", "raycastTarget": true},
@@ -367,6 +373,8 @@ LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<Level
     o.beforeInit = [this](Game& game) { BuildScene(game); };
     play_ = std::make_unique<HeadlessPlay>(std::move(level), o);
     hud_ = Build(kHud, scene_);
+    if (const LevelInfo* info = play_->game().levelInfo.get())
+        SetText(hud_.get(), "LevelName", options_.runner ? std::string("Endless run") : "Level " + info->id);
     if (engine::GameObject* b = hud_ ? hud_->Find("PauseButton") : nullptr)
         if (auto* button = b->GetComponent<engine::Button>()) pauseClick_ = button->OnClick.Add([this] { TogglePause(); });
     Game& game = play_->game();
@@ -422,9 +430,17 @@ void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
         // The side the detail names, else where there is more room.
         const std::string side = info ? info->kind : std::string();
         const bool above = side == "t" || (side != "b" && at.y < 1920.0f * 0.45f);
-        const float y = above ? at.y + ring * 0.5f + 200.0f : at.y - ring * 0.5f - 200.0f;
+        // Ring edge, then the pointer (80 units), then the card's half height (165).
+        const float edge = above ? at.y + ring * 0.5f : at.y - ring * 0.5f;
+        const float y = above ? edge + 80.0f + 165.0f : edge - 80.0f - 165.0f;
         (void)canvasWidth;
         rt->SetAnchoredPosition({0.0f, y, 0.0f});
+        // The pointer between the card and the ring, its tip towards the ring.
+        if (engine::GameObject* p = bubble->Find("Pointer")) {
+            const float py = above ? edge + 42.0f : edge - 42.0f;
+            p->SetLocalRotation(above ? 0.0f : 180.0f);
+            if (auto* prt = p->GetComponent<engine::RectTransform>()) prt->SetAnchoredPosition({at.x, py, 0.0f});
+        }
     }
 }
 
