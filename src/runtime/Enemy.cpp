@@ -1,6 +1,9 @@
 #include "runtime/Enemy.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "audio/SoundFX.h"
 #include "engine/GameObject.h"
@@ -257,14 +260,26 @@ void Enemy::CheckCollisions() {
     const Vector3 here = place_;
     // The characters of this routine, in creation order (the manager keeps them filed).
     const std::vector<CharactersManager::Filed>& list = cm->CharactersOf(routine.get());
-    for (size_t i = 0; i < list.size(); ++i) {
-        const CharactersManager::Filed& f = list[i];
-        const float dx = f.x - here.x, dy = f.y - here.y, dz = f.z - here.z;
-        const float reach = radius + f.radius;
-        if (dx * dx + dy * dy + dz * dz > reach * reach) continue;
-        Enemy* other = f.enemy;
-        if (other == this || !other->isShown_) continue;
-        Interact(*other);
+    // Touches are found a block at a time in a branch-free pass, then handled in list order.
+    // Handling a touch moves nobody, so finding them first changes nothing.
+    constexpr size_t kBlock = 64;
+    const size_t n = list.size();
+    for (size_t start = 0; start < n; start += kBlock) {
+        const size_t count = std::min(kBlock, n - start);
+        std::uint64_t touching = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const CharactersManager::Filed& f = list[start + k];
+            const float dx = f.x - here.x, dy = f.y - here.y, dz = f.z - here.z;
+            const float reach = radius + f.radius;
+            touching |= static_cast<std::uint64_t>(dx * dx + dy * dy + dz * dz <= reach * reach) << k;
+        }
+        while (touching) {
+            const int k = std::countr_zero(touching);
+            touching &= touching - 1;
+            Enemy* other = list[start + static_cast<size_t>(k)].enemy;
+            if (other == this || !other->isShown_) continue;
+            Interact(*other);
+        }
     }
 }
 
