@@ -8,7 +8,7 @@
 namespace {
 using runtimetest::OneRoutine;
 
-// A chain of `count` Object nodes after a Begin node... all in one routine, 2 units apart.
+// A Begin node followed by Object nodes, `count` in all, one routine, 2 units apart.
 std::string Chain(int count) {
     std::string nodes;
     for (int i = 1; i <= count; ++i) {
