@@ -16,7 +16,6 @@
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/platform/GameLoop.h"
@@ -58,17 +57,6 @@ constexpr int kOutcomeFrames = 45;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tiberon --play: %s\n", message.c_str());
     return 2;
-}
-
-std::optional<std::string> ReadText(const std::string& file, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = file + ": is a directory";
-        return std::nullopt;
-    }
-    auto text = engine::Resources::ReadFile(file);
-    if (!text) error = file + ": cannot read the file";
-    return text;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -642,13 +630,13 @@ int RunLevelPlayer(const std::vector<std::string>& args) {
     auto options = LevelPlayer::ParseArguments(args, &error);
     if (!options) return Fail(error);
 
-    auto text = ReadText(options->levelFile, error);
+    auto text = HeadlessPlay::ReadInputFile(options->levelFile, &error);
     if (!text) return Fail(error);
     std::shared_ptr<LevelInfo> level = LevelInfo::Parse(*text, &error);
     if (!level) return Fail(options->levelFile + ": " + error);
     std::vector<HeadlessPlay::Tap> taps;
     if (!options->tapsFile.empty()) {
-        auto tapsText = ReadText(options->tapsFile, error);
+        auto tapsText = HeadlessPlay::ReadInputFile(options->tapsFile, &error);
         if (!tapsText) return Fail(error);
         auto parsed = HeadlessPlay::ParseTaps(*tapsText, &error);
         if (!parsed) return Fail(options->tapsFile + ": " + error);

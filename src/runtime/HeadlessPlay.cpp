@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "level/LevelInfo.h"
 #include "runtime/CharactersManager.h"
@@ -150,6 +152,18 @@ std::string HeadlessPlay::ReportJSON() const {
     }
     out += "]}";
     return out;
+}
+
+std::optional<std::string> HeadlessPlay::ReadInputFile(const std::string& file, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (error) *error = file + ": is a directory";
+        return std::nullopt;
+    }
+    auto text = engine::Resources::ReadFile(file);
+    if (!text && error)
+        *error = file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "I/O error" : "no such file") + ")";
+    return text;
 }
 
 std::optional<std::vector<HeadlessPlay::Tap>> HeadlessPlay::ParseTaps(std::string_view text, std::string* error) {

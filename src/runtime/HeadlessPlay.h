@@ -63,6 +63,9 @@ public:
     // the level's tasks judged on the measurements.
     std::string ReportJSON() const;
 
+    // The whole text of a level or taps file named on a command line; null with a message
+    // naming the file when it cannot be read (missing, a folder, an I/O error).
+    static std::optional<std::string> ReadInputFile(const std::string& file, std::string* error);
     // Reads a taps text: one "SECONDS ROUTINE_ID NODE_ID" a line, '#' starts a comment, blank
     // lines are skipped. Null with a message naming the line when a line does not parse.
     static std::optional<std::vector<Tap>> ParseTaps(std::string_view text, std::string* error);

@@ -4,14 +4,12 @@
 // taps line that does not parse, a tap on a node the level does not have, a bad option) gives
 // one line on stderr and exit 2. With --seed the run is exactly repeatable.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Resources.h"
 #include "level/LevelInfo.h"
 #include "runtime/GameRandom.h"
 #include "runtime/HeadlessPlay.h"
@@ -25,17 +23,6 @@ constexpr const char* kUsage = "play LEVEL [--taps FILE] [--max-seconds S] [--ru
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tiberon-tool play: %s\n", message.c_str());
     return 2;
-}
-
-std::optional<std::string> ReadText(const std::string& file, std::string& error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        error = file + ": is a directory";
-        return std::nullopt;
-    }
-    auto text = engine::Resources::ReadFile(file);
-    if (!text) error = file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "I/O error" : "no such file") + ")";
-    return text;
 }
 
 int RunPlay(const std::vector<std::string>& args) {
@@ -82,13 +69,13 @@ int RunPlay(const std::vector<std::string>& args) {
     if (!levelGiven) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
 
     std::string error;
-    auto text = ReadText(levelFile, error);
+    auto text = HeadlessPlay::ReadInputFile(levelFile, &error);
     if (!text) return Fail(error);
     std::shared_ptr<LevelInfo> level = LevelInfo::Parse(*text, &error);
     if (!level) return Fail(levelFile + ": " + error);
 
     if (!tapsFile.empty()) {
-        auto tapsText = ReadText(tapsFile, error);
+        auto tapsText = HeadlessPlay::ReadInputFile(tapsFile, &error);
         if (!tapsText) return Fail(error);
         auto taps = HeadlessPlay::ParseTaps(*tapsText, &error);
         if (!taps) return Fail(tapsFile + ": " + error);
