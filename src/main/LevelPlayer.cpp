@@ -229,7 +229,7 @@ constexpr const char* kHud = R"({"name": "Hud",
           {"type": "Image", "sprite": "UI/white", "imageType": "Filled", "fillAmount": 1, "color": "34CD37", "raycastTarget": false}]},
         {"name": "Value", "components": [
           {"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [120, 80], "anchoredPosition": [-68, 0]},
-          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 36, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
+          {"type": "Text", "font": "Fonts/DejaVuSans-Bold", "fontSize": 32, "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": false}]}
       ]},
     {"name": "Clock", "components": [
       {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "sizeDelta": [220, 96], "anchoredPosition": [0, -100]},
@@ -364,7 +364,11 @@ LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<Level
     if (const LevelInfo* info = play_->game().levelInfo.get())
         SetText(hud_.get(), "LevelName", options_.runner ? std::string("Endless run") : "Level " + info->id);
     if (engine::GameObject* b = hud_ ? hud_->Find("PauseButton") : nullptr)
-        if (auto* button = b->GetComponent<engine::Button>()) pauseClick_ = button->OnClick.Add([this] { TogglePause(); });
+        if (auto* button = b->GetComponent<engine::Button>())
+            pauseClick_ = button->OnClick.Add([this] {
+                SoundManager::PlaySoundFX("tap");
+                TogglePause();
+            });
     Game& game = play_->game();
     game.helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
 }
