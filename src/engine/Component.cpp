@@ -31,4 +31,7 @@ void Component::StopAllCoroutines() { Engine::Current().coroutines().StopAllOf(t
 
 void Component::LoadFields(const TemplateFields&) {}
 
+void Component::Update() { hasUpdate_ = false; }
+void Component::LateUpdate() { hasLateUpdate_ = false; }
+
 }  // namespace engine

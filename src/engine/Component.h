@@ -51,8 +51,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only tell the engine that this type has no per-frame work, so it stops
+    // visiting the component; an override must not call them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -68,6 +70,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyed_ = false;      // marked for destruction
     bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
 };
 
 }  // namespace engine

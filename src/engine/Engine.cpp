@@ -172,9 +172,14 @@ void Engine::Tick(float unscaledDelta) {
 
     phase_ = FramePhase::Update;
     const size_t n = updateList_.size();
+    bool idleFound = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->Update();
+        if (!c->hasUpdate_) continue;
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
+            c->Update();
+            idleFound |= !c->hasUpdate_ && !c->hasLateUpdate_;
+        }
     }
 
     phase_ = FramePhase::Coroutines;
@@ -187,8 +192,14 @@ void Engine::Tick(float unscaledDelta) {
     const size_t m = updateList_.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = updateList_[i];
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) c->LateUpdate();
+        if (!c->hasLateUpdate_) continue;
+        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
+            c->LateUpdate();
+            idleFound |= !c->hasUpdate_ && !c->hasLateUpdate_;
+        }
     }
+    // Components with no per-frame work leave the list (they still get Start and OnDestroy).
+    if (idleFound) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_ && !c->hasLateUpdate_; });
 
     phase_ = FramePhase::Draw;
     if (drawHook_) drawHook_();

@@ -15,6 +15,7 @@ Vector3 RotateZ(const Vector3& v, float degrees) {
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+Vector3 Rotate(const Vector3& v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
 float SafeDiv(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 }  // namespace
 
@@ -93,14 +94,32 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
     return false;
 }
 
+void GameObject::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    if (degrees == 0.0f) {
+        rotCos_ = 1.0f;
+        rotSin_ = 0.0f;
+    } else {
+        float r = degrees * kDegToRad;
+        rotCos_ = std::cos(r);
+        rotSin_ = std::sin(r);
+    }
+}
+
 Vector3 GameObject::TransformPoint(const Vector3& local) const {
-    Vector3 v = RotateZ(Vector3::Scale(local, localScale_), localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(v) : v;
+    Vector3 v = local;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        v = Vector3::Scale(v, o->localScale_);
+        if (o->rotSin_ != 0.0f || o->rotCos_ != 1.0f) v = Rotate(v, o->rotCos_, o->rotSin_);
+        v += o->localPosition_;
+    }
+    return v;
 }
 
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
     Vector3 w = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vector3 v = RotateZ(w - localPosition_, -localRotation_);
+    Vector3 v = Rotate(w - localPosition_, rotCos_, -rotSin_);
     return {SafeDiv(v.x, localScale_.x), SafeDiv(v.y, localScale_.y), SafeDiv(v.z, localScale_.z)};
 }
 

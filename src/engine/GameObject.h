@@ -55,7 +55,7 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
     float localRotation() const { return localRotation_; }  // degrees about z
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) { localScale_ = s; }
 
@@ -158,6 +158,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vector3 localPosition_;
     float localRotation_ = 0.0f;
+    float rotCos_ = 1.0f;  // cached cos/sin of localRotation_: world transforms are hot
+    float rotSin_ = 0.0f;
     Vector3 localScale_ = Vector3::One();
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
