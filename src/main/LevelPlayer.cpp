@@ -348,19 +348,31 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
 
 LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<LevelInfo> level, Options options,
                          std::vector<HeadlessPlay::Tap> taps)
-    : loop_(loop), options_(std::move(options)), taps_(std::move(taps)) {
+    : loop_(loop), options_(std::move(options)), level_(std::move(level)), taps_(std::move(taps)) {
     std::stable_sort(taps_.begin(), taps_.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     scene_ = engine::GameObject::Create("LevelPlayer");
     engine::GameObject::Create("SoundManager", scene_)->AddComponent<SoundManager>();
     SoundManager::Init();
     TouchManager::instance();
+    StartPlay();
+}
+
+LevelPlayer::~LevelPlayer() {
+    pauseClick_.Disconnect();
+    play_.reset();
+    if (scene_) engine::GameObject::Destroy(scene_);
+    if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->FlushDestroyed();
+}
+
+void LevelPlayer::StartPlay() {
+    playRoot_ = engine::GameObject::Create("Play", scene_);
     HeadlessPlay::Options o;
     o.runner = options_.runner;
     o.seed = options_.seed ? *options_.seed : GameRandom::RandomSeed();
     o.maxSeconds = 3600.0f;
     o.beforeInit = [this](Game& game) { BuildScene(game); };
-    play_ = std::make_unique<HeadlessPlay>(std::move(level), o);
-    hud_ = Build(kHud, scene_);
+    play_ = std::make_unique<HeadlessPlay>(level_, o);
+    hud_ = Build(kHud, playRoot_.get());
     if (const LevelInfo* info = play_->game().levelInfo.get())
         SetText(hud_.get(), "LevelName", options_.runner ? std::string("Endless run") : "Level " + info->id);
     if (engine::GameObject* b = hud_ ? hud_->Find("PauseButton") : nullptr)
@@ -369,23 +381,32 @@ LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<Level
                 SoundManager::PlaySoundFX("tap");
                 TogglePause();
             });
-    Game& game = play_->game();
-    game.helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
+    play_->game().helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
 }
 
-LevelPlayer::~LevelPlayer() {
+void LevelPlayer::Restart() {
+    // Called between frames: the old play and everything around it go at once.
+    pauseClick_.Disconnect();
+    openHelp_.Reset();
     play_.reset();
-    if (scene_) engine::GameObject::Destroy(scene_);
+    if (engine::GameObject* root = playRoot_.get()) engine::GameObject::Destroy(root);
     if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->FlushDestroyed();
+    outcomeShown_ = false;
+    paused_ = false;
+    endSeenFor_ = 0.0f;
+    helpShownFor_ = 0.0f;
+    nextTap_ = 0;
+    StartPlay();
 }
 
 void LevelPlayer::BuildScene(Game& game) {
     // The background of the level's skin behind everything, then the camera of the mode, which
     // follows the play from its start.
     const std::string skin = game.skin ? game.skin->backgroundSkinId : std::string("1");
-    if (!engine::Templates::Instantiate("Game/Skin" + skin + "/Background", scene_))
-        engine::Templates::Instantiate("Game/Skin1/Background", scene_);
-    engine::GameObject* cam = engine::Templates::Instantiate(options_.runner ? "Game/RunnerCamera" : "Game/LevelCamera", scene_);
+    engine::GameObject* root = playRoot_.get();
+    if (!engine::Templates::Instantiate("Game/Skin" + skin + "/Background", root))
+        engine::Templates::Instantiate("Game/Skin1/Background", root);
+    engine::GameObject* cam = engine::Templates::Instantiate(options_.runner ? "Game/RunnerCamera" : "Game/LevelCamera", root);
     if (!cam) return;
     camera_ = cam;
     if (auto* lc = cam->GetComponent<LevelCamera>()) lc->SetGame(&game);
@@ -394,7 +415,7 @@ void LevelPlayer::BuildScene(Game& game) {
 
 void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
     CloseHelpBubble();
-    engine::GameObject* bubble = Build(kHelpBubble, scene_);
+    engine::GameObject* bubble = Build(kHelpBubble, playRoot_.get());
     if (!bubble) {
         detail.OnHelpWindowHideComplete();
         return;
@@ -480,7 +501,7 @@ void LevelPlayer::ShowPauseMark(bool shown) {
         if (engine::GameObject* m = pauseMark_.get()) engine::GameObject::Destroy(m);
         pauseMark_.Reset();
     } else if (!pauseMark_) {
-        pauseMark_ = Build(kPauseMark, scene_);
+        pauseMark_ = Build(kPauseMark, playRoot_.get());
     }
 }
 
@@ -488,7 +509,7 @@ void LevelPlayer::ShowOutcome() {
     outcomeShown_ = true;
     CloseHelpBubble();
     ShowPauseMark(false);
-    engine::GameObject* panel = Build(kOutcomePanel, scene_);
+    engine::GameObject* panel = Build(kOutcomePanel, playRoot_.get());
     engine::GameObject* card = panel ? panel->Find("Card") : nullptr;
     if (!card) return;
     const Game& game = play_->game();
@@ -531,7 +552,7 @@ void LevelPlayer::ShowOutcome() {
                   .c_str(),
               card);
     }
-    std::string hint = tasks.empty() ? "This level has no tasks" : options_.screenshot.empty() ? "Esc to leave" : "";
+    std::string hint = tasks.empty() ? "This level has no tasks" : options_.screenshot.empty() ? "R plays again, Esc leaves" : "";
     const float height = 246.0f + kRowStep * static_cast<float>(std::max<size_t>(tasks.size(), 1)) + (hint.empty() ? 0.0f : 80.0f);
     if (auto* rt = card->GetComponent<engine::RectTransform>()) rt->SetSizeDelta({900.0f, height, 0.0f});
     SetText(panel, "Card/Hint", std::move(hint));
@@ -589,7 +610,12 @@ void LevelPlayer::AfterFrame() {
 
 int LevelPlayer::RunWindow() {
     loop_.onFramePresented = [this](long long) {
-        if (loop_.input().GetKeyDown(engine::KeyCode::Escape)) loop_.Quit();
+        const engine::InputState& input = loop_.input();
+        if (input.GetKeyDown(engine::KeyCode::Escape)) loop_.Quit();
+        if (input.GetKeyDown(engine::KeyCode::R)) {
+            Restart();
+            return;
+        }
         AfterFrame();
     };
     return loop_.Run();

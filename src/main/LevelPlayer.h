@@ -2,9 +2,10 @@
 // LevelPlayer: one level file played on screen, the way a level designer tries a level before
 // it goes into a list. A window shows the level through the level camera (the runner camera
 // with --runner) over the parallax background; the mouse or a finger taps manual nodes, Space
-// pauses and resumes, Escape quits. When the play ends a plain panel shows the outcome and the
-// measured task values. With --screenshot nothing opens: the play runs in fixed 1/60 s frames
-// on the software renderer up to the asked second of play time and that frame is saved.
+// pauses and resumes, R starts the level again, Escape quits. When the play ends a plain panel
+// shows the outcome and the measured task values. With --screenshot nothing opens: the play runs
+// in fixed 1/60 s frames on the software renderer up to the asked second of play time and that
+// frame is saved.
 //
 //   tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE]
 //           [--screenshot OUT.png --at SECONDS]
@@ -68,6 +69,9 @@ public:
     const HeadlessPlay& play() const { return *play_; }
 
 private:
+    void StartPlay();
+    // Throws the play away and starts the level again (R in the window).
+    void Restart();
     void BuildScene(Game& game);
     void OpenHelpBubble(HelpDetail& detail);
     void CloseHelpBubble();
@@ -82,9 +86,11 @@ private:
 
     engine::platform::GameLoop& loop_;
     Options options_;
+    std::shared_ptr<LevelInfo> level_;
     std::vector<HeadlessPlay::Tap> taps_;
     std::unique_ptr<HeadlessPlay> play_;
-    engine::GameObject* scene_ = nullptr;  // the player's own objects (camera, background, panels)
+    engine::GameObject* scene_ = nullptr;     // the player's own objects: the sound manager and the play's
+    engine::Ref<engine::GameObject> playRoot_;  // one play's camera, background, read-out and cards
     engine::Ref<engine::GameObject> camera_;
     engine::Ref<engine::GameObject> helpBubble_;
     engine::Ref<engine::GameObject> pauseMark_;
