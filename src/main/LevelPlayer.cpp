@@ -430,8 +430,11 @@ void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
     const engine::Screen& screen = engine::Screen::Current();
     engine::Camera* cam = camera_ ? camera_->GetComponent<engine::Camera>() : nullptr;
     if (!cam) return;
-    const float perPixel = screen.height() > 0 ? 1920.0f / static_cast<float>(screen.height()) : 1.0f;
-    const float canvasWidth = static_cast<float>(screen.width()) * perPixel;
+    // Canvas units per pixel: the canvas matches the width on screens narrower than 9:16 and the
+    // height on the others (as the canvas adjuster sets it).
+    const float w = static_cast<float>(std::max(1, screen.width())), h = static_cast<float>(std::max(1, screen.height()));
+    const float perPixel = w / h < 0.5625f ? 1080.0f / w : 1920.0f / h;
+    const float canvasHeight = h * perPixel;
     const engine::Vector3 at = cam->WorldToScreenPoint(detail.gameObject()->position()) * perPixel;
     const float unit = cam->PixelsPerUnit(screen) * perPixel;
     const float ring = std::max(160.0f, 2.0f * (info && info->radius > 0.0f ? info->radius : 1.2f) * unit);
@@ -442,11 +445,10 @@ void LevelPlayer::OpenHelpBubble(HelpDetail& detail) {
     if (auto* rt = bubble->Find("Card") ? bubble->Find("Card")->GetComponent<engine::RectTransform>() : nullptr) {
         // The side the detail names, else where there is more room.
         const std::string side = info ? info->kind : std::string();
-        const bool above = side == "t" || (side != "b" && at.y < 1920.0f * 0.45f);
+        const bool above = side == "t" || (side != "b" && at.y < canvasHeight * 0.45f);
         // Ring edge, then the pointer (80 units), then the card's half height (165).
         const float edge = above ? at.y + ring * 0.5f : at.y - ring * 0.5f;
         const float y = above ? edge + 80.0f + 165.0f : edge - 80.0f - 165.0f;
-        (void)canvasWidth;
         rt->SetAnchoredPosition({0.0f, y, 0.0f});
         // The pointer between the card and the ring, its tip towards the ring.
         if (engine::GameObject* p = bubble->Find("Pointer")) {
