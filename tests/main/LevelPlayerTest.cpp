@@ -126,4 +126,25 @@ TEST_F(LevelPlayerTest, ScriptedTapFlipsTheManualConditionThroughThePointer) {
     EXPECT_NE(tapped.out.find("\"touches\":1"), std::string::npos) << tapped.out;
 }
 
+// The frame count of a play's report.
+long long Frames(const std::string& report) {
+    const auto at = report.find("\"frames\":");
+    return at == std::string::npos ? -1 : std::stoll(report.substr(at + 9));
+}
+
+TEST_F(LevelPlayerTest, HelpBubbleStaysUpAWhileThenThePlayGoesOn) {
+    // Without a window nobody closes the bubble: it stands for a moment (the play paused), then
+    // closes by itself and the hero reaches the end. The headless player closes it at once.
+    const std::string level = Data("player/help-bubble.json");
+    const GameRun shown = Game("--play " + level + " --seed 1 --size 108x192 --screenshot '" + Shot() + "' --at 20");
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("\"outcome\":\"win\""), std::string::npos) << shown.out;
+
+    const std::string tool = std::string("'") + TIBERON_TOOL_PATH + "' play " + level + " --seed 1 >'" + (dir_ / "tool").string() + "'";
+    ASSERT_EQ(std::system(tool.c_str()), 0);
+    const long long closedAtOnce = Frames(Slurp(dir_ / "tool"));
+    ASSERT_GT(closedAtOnce, 0);
+    EXPECT_GE(Frames(shown.out), closedAtOnce + 80) << shown.out;  // about 1.5 s of bubble
+}
+
 }  // namespace
