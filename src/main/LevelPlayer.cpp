@@ -373,8 +373,9 @@ void LevelPlayer::StartPlay() {
     o.beforeInit = [this](Game& game) { BuildScene(game); };
     play_ = std::make_unique<HeadlessPlay>(level_, o);
     hud_ = Build(kHud, playRoot_.get());
-    if (const LevelInfo* info = play_->game().levelInfo.get())
-        SetText(hud_.get(), "LevelName", options_.runner ? std::string("Endless run") : "Level " + info->id);
+    // The level's name at the foot; the runner's chain runs on under it, so it goes without.
+    if (const LevelInfo* info = play_->game().levelInfo.get(); info && !options_.runner)
+        SetText(hud_.get(), "LevelName", "Level " + info->id);
     if (engine::GameObject* b = hud_ ? hud_->Find("PauseButton") : nullptr)
         if (auto* button = b->GetComponent<engine::Button>())
             pauseClick_ = button->OnClick.Add([this] {
