@@ -14,41 +14,14 @@
 
 #include "level/Info.h"
 #include "level/LevelInfo.h"
+#include "tool/ToolRun.h"
 
 namespace {
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using tooltest::Quote;
+using tooltest::Slurp;
+using tooltest::ToolRun;
 
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-ToolRun RunLevelJson(const std::string& args) {
-    static int counter = 0;
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("level-json-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    std::string command = Quote(TIBERON_TOOL_PATH) + " level-json " + args + " >" + Quote((dir / "out").string()) +
-                          " 2>" + Quote((dir / "err").string());
-    ToolRun r;
-    int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(dir / "out");
-    r.err = Slurp(dir / "err");
-    std::filesystem::remove_all(dir);
-    return r;
-}
+ToolRun RunLevelJson(const std::string& args) { return tooltest::RunTool("level-json " + args); }
 
 std::string Fixture(const std::string& name) { return std::string(TIBERON_TEST_DATA_DIR) + "/levels/" + name; }
 

@@ -13,38 +13,17 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+#include "tool/ToolRun.h"
 
-std::string Slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+namespace {
+using tooltest::Slurp;
+using tooltest::ToolRun;
 
 std::string Data(const std::string& name) {
     return (std::filesystem::path(TIBERON_TEST_DATA_DIR) / "levels" / "runtime" / name).string();
 }
 
-ToolRun Play(const std::string& args) {
-    static int counter = 0;
-    auto dir = std::filesystem::path(::testing::TempDir()) / ("play-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    const std::string command = std::string(TIBERON_TOOL_PATH) + " play " + args + " >" + (dir / "out").string() + " 2>" +
-                                (dir / "err").string();
-    ToolRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(dir / "out");
-    r.err = Slurp(dir / "err");
-    std::filesystem::remove_all(dir);
-    return r;
-}
+ToolRun Play(const std::string& args) { return tooltest::RunTool("play " + args); }
 
 TEST(PlayCommand, SameSeedSameBytes) {
     const std::string args = Data("taps-level.json") + " --seed 42 --max-seconds 30";
