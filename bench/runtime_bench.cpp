@@ -1,6 +1,8 @@
 // Routine runtime speed: a ten-minute runner play with a crowd of live characters (reported as
 // simulated seconds per wall second, goal 2000 or more) and one frame of game logic with 200
-// characters (goal under 0.2 ms). Run: build/bench/runtime_bench
+// characters (goal under 0.2 ms). Each runs headless (visuals:0, nothing draws, as the play
+// command runs) and with the work that is only seen (visuals:1, as in a window).
+// Run: build/bench/runtime_bench
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -55,6 +57,7 @@ void BM_RunnerTenMinutes(benchmark::State& state) {
         options.runner = true;
         options.maxSeconds = 600.0f;
         options.seed = 3;
+        options.visuals = state.range(0) != 0;
         HeadlessPlay play(level, options);
         const auto start = std::chrono::steady_clock::now();
         while (play.Step()) {
@@ -73,7 +76,7 @@ void BM_RunnerTenMinutes(benchmark::State& state) {
     state.counters["live_avg"] = liveSamples ? static_cast<double>(liveSum) / liveSamples : 0.0;
     state.counters["live_min"] = liveMin;
 }
-BENCHMARK(BM_RunnerTenMinutes)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunnerTenMinutes)->ArgName("visuals")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One routine with twenty long lanes on each of which ten bits run one behind the other (every
 // character checks the others of its routine for touches every frame), plus the hero waiting at
@@ -93,6 +96,7 @@ void BM_FrameWith200Characters(benchmark::State& state) {
     engine::Engine engine;
     HeadlessPlay::Options options;
     options.maxSeconds = 1e6f;
+    options.visuals = state.range(0) != 0;
     HeadlessPlay play(std::shared_ptr<LevelInfo>(LevelInfo::Parse(level)), options);
     CharactersManager& cm = *play.game().charactersManager;
     for (int frame = 0; frame < 60 * 60 && cm.GetAliveCount() < 201; ++frame) play.Step();
@@ -100,7 +104,7 @@ void BM_FrameWith200Characters(benchmark::State& state) {
     for (auto _ : state) engine.Tick(HeadlessPlay::kFrameStep);
     state.counters["characters"] = cm.GetAliveCount();
 }
-BENCHMARK(BM_FrameWith200Characters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWith200Characters)->ArgName("visuals")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -43,51 +43,29 @@ engine::Routine CharactersManager::CreateHeroLater() {
     CreateHero();
 }
 
-const std::vector<CharactersManager::Filed>& CharactersManager::CharactersOf(const Routine* routine) const {
-    static const std::vector<Filed> none;
+const RoutineCharacters* CharactersManager::CharactersOf(const Routine* routine) const {
     auto it = byRoutine_.find(routine);
-    return it == byRoutine_.end() ? none : it->second;
-}
-
-void CharactersManager::Renumber(std::vector<Filed>& list, size_t from) {
-    for (size_t i = from; i < list.size(); ++i) list[i].enemy->filedIndex = i;
+    return it == byRoutine_.end() ? nullptr : it->second.get();
 }
 
 void CharactersManager::File(Enemy& character) {
     const Routine* now = character.routine.get();
-    if (character.filedUnder == now) return;
+    if (character.filedIn && character.filedIn->routine() == now) return;
     Unfile(character);
     if (!now) return;
     auto& list = byRoutine_[now];
-    auto at = std::upper_bound(list.begin(), list.end(), character.serial,
-                               [](long long serial, const Filed& f) { return serial < f.enemy->serial; });
-    const size_t index = static_cast<size_t>(at - list.begin());
-    list.insert(at, Filed{0.0f, 0.0f, 0.0f, character.radius, &character});
-    Renumber(list, index);
-    character.filedUnder = now;
-}
-
-void CharactersManager::UpdateFiled(const Enemy& character, const engine::Vector3& local) {
-    if (!character.filedUnder) return;
-    auto it = byRoutine_.find(character.filedUnder);
-    if (it == byRoutine_.end() || character.filedIndex >= it->second.size()) return;
-    Filed& f = it->second[character.filedIndex];
-    f.x = local.x;
-    f.y = local.y;
-    f.z = local.z;
+    if (!list) list = std::make_unique<RoutineCharacters>(now);
+    list->Insert(character);
+    character.filedIn = list.get();
 }
 
 void CharactersManager::Unfile(Enemy& character) {
-    if (!character.filedUnder) return;
-    if (auto it = byRoutine_.find(character.filedUnder); it != byRoutine_.end()) {
-        auto& list = it->second;
-        if (character.filedIndex < list.size() && list[character.filedIndex].enemy == &character) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(character.filedIndex));
-            Renumber(list, character.filedIndex);
-        }
-        if (list.empty()) byRoutine_.erase(it);
-    }
-    character.filedUnder = nullptr;
+    RoutineCharacters* list = character.filedIn;
+    if (!list) return;
+    character.filedIn = nullptr;
+    const size_t i = character.filedIndex;
+    if (i < list->size() && list->entries()[i].enemy == &character) list->Erase(i);
+    if (list->empty()) byRoutine_.erase(list->routine());
 }
 
 void CharactersManager::OnRoutineRemove(Routine& routine) {
@@ -101,7 +79,7 @@ void CharactersManager::OnRoutineRemove(Routine& routine) {
     for (Enemy* c : gone) OnEnemyRemove(*c);
     // The routine's characters go with its object; nobody may look them up any more.
     if (auto it = byRoutine_.find(&routine); it != byRoutine_.end()) {
-        for (Filed& f : it->second) f.enemy->filedUnder = nullptr;
+        for (const RoutineCharacters::Entry& e : it->second->entries()) e.enemy->filedIn = nullptr;
         byRoutine_.erase(it);
     }
 }

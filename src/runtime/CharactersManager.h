@@ -4,6 +4,7 @@
 // creation order), removes the ones that finished, merged or died at the start of the next
 // frame, and makes the copies Parallel nodes ask for. It stops when the hero finishes or the
 // last hero dies, and can continue afterwards (boosters).
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 #include "runtime/HeroStats.h"
+#include "runtime/RoutineCharacters.h"
 
 class Enemy;
 class EnemyWave;
@@ -65,19 +67,12 @@ public:
     std::vector<Enemy*> GetGlitches() const;
     // Characters alive now (tests, benchmarks).
     int GetAliveCount() const;
-    // Where a character placed in a routine is, kept side by side for the touch checks.
-    struct Filed {
-        float x = 0.0f, y = 0.0f, z = 0.0f;
-        float radius = 0.0f;
-        Enemy* enemy = nullptr;
-    };
-    // The characters placed in a routine, in creation order; characters meet only within
-    // their routine, so each looks only through its own routine's list.
-    const std::vector<Filed>& CharactersOf(const Routine* routine) const;
+    // The characters placed in a routine, in creation order, with their positions; characters
+    // meet only within their routine, so each looks only through its own routine's list. Null
+    // when none is placed there.
+    const RoutineCharacters* CharactersOf(const Routine* routine) const;
     // Files a character under the routine it is in now (called when it is put on a node).
     void File(Enemy& character);
-    // Keeps a filed character's position up to date.
-    void UpdateFiled(const Enemy& character, const engine::Vector3& local);
 
 protected:
     void Awake() override;
@@ -85,8 +80,7 @@ protected:
 private:
     void Adopt(Enemy& character);
     void Unfile(Enemy& character);
-    static void Renumber(std::vector<Filed>& list, size_t from);
-    std::unordered_map<const Routine*, std::vector<Filed>> byRoutine_;
+    std::unordered_map<const Routine*, std::unique_ptr<RoutineCharacters>> byRoutine_;
     long long nextSerial_ = 0;
     engine::Routine CreateHeroLater();
     engine::ScopedConnection routineCreated_;

@@ -1,21 +1,21 @@
 #include "runtime/Enemy.h"
 
-#include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "audio/SoundFX.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/render/ParticleSystem.h"
+#include "runtime/BitPart.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/EndNode.h"
 #include "runtime/EnemyEye.h"
 #include "runtime/Game.h"
 #include "runtime/Node.h"
 #include "runtime/Routine.h"
+#include "runtime/RoutineCharacters.h"
 #include "runtime/SubroutineNode.h"
 #include "runtime/UnionEndNode.h"
 
@@ -47,6 +47,7 @@ Game* Enemy::GetGame() const {
 }
 
 void Enemy::Start() {
+    if (Game* game = GetGame(); game && !game->visuals) DropVisuals();
     SetMoveParticles(false);
     if (engine::GameObject* k = killParticles.get()) k->SetActive(false);
     if (engine::GameObject* a = all.get()) a->SetLocalScale(showAfterMerge ? kSquashed : Vector3::Zero());
@@ -176,8 +177,8 @@ void Enemy::Move() {
 void Enemy::Place(const Vector3& local) {
     place_ = local;
     gameObject()->SetLocalPosition(local);
-    if (filedUnder)
-        if (CharactersManager* cm = charactersManager.get()) cm->UpdateFiled(*this, local);
+    if (filedIn)
+        if (charactersManager) filedIn->SetPosition(filedIndex, local);
 }
 
 void Enemy::AnimateAll(const Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)()) {
@@ -257,30 +258,20 @@ void Enemy::CheckCollisions() {
     if (!isAlive_ || !inMove() || !isShown_) return;
     CharactersManager* cm = charactersManager.get();
     if (!cm) return;
-    const Vector3 here = place_;
     // The characters of this routine, in creation order (the manager keeps them filed).
-    const std::vector<CharactersManager::Filed>& list = cm->CharactersOf(routine.get());
-    // Touches are found a block at a time in a branch-free pass, then handled in list order.
-    // Handling a touch moves nobody, so finding them first changes nothing.
-    constexpr size_t kBlock = 64;
-    const size_t n = list.size();
-    for (size_t start = 0; start < n; start += kBlock) {
-        const size_t count = std::min(kBlock, n - start);
-        std::uint64_t touching = 0;
-        for (size_t k = 0; k < count; ++k) {
-            const CharactersManager::Filed& f = list[start + k];
-            const float dx = f.x - here.x, dy = f.y - here.y, dz = f.z - here.z;
-            const float reach = radius + f.radius;
-            touching |= static_cast<std::uint64_t>(dx * dx + dy * dy + dz * dz <= reach * reach) << k;
-        }
-        while (touching) {
-            const int k = std::countr_zero(touching);
-            touching &= touching - 1;
-            Enemy* other = list[start + static_cast<size_t>(k)].enemy;
-            if (other == this || !other->isShown_) continue;
-            Interact(*other);
-        }
+    const Routine* here = routine.get();
+    const RoutineCharacters* list = filedIn && filedIn->routine() == here ? filedIn : cm->CharactersOf(here);
+    if (!list) return;
+    // Touches are found first, then handled in list order: handling a touch moves nobody, so
+    // finding them first changes nothing.
+    std::vector<Enemy*> touching;
+    touching.swap(touching_);  // keeps the scratch list's room, and stays right if a touch checks again
+    list->FindTouching(place_, radius, touching);
+    for (Enemy* other : touching) {
+        if (other == this || !other->isShown_) continue;
+        Interact(*other);
     }
+    touching_.swap(touching);
 }
 
 void Enemy::Interact(Enemy&) {}
@@ -302,6 +293,14 @@ void Enemy::VanishAfterKill() {
     showTween = engine::TweenHandle();
     if (engine::GameObject* a = all.get()) a->SetActive(false);
     RemoveLater(kRemoveDelay);
+}
+
+void Enemy::DropVisuals() {
+    for (EnemyEye* eye : gameObject()->GetComponentsInChildren<EnemyEye>(true)) engine::GameObject::Destroy(eye);
+    for (BitPart* part : gameObject()->GetComponentsInChildren<BitPart>(true)) engine::GameObject::Destroy(part);
+    for (auto* particles : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+        engine::GameObject::Destroy(particles);
+    eyes.clear();
 }
 
 void Enemy::RemoveLater(float seconds) { StartCoroutine(RemoveAfter(seconds)); }

@@ -19,6 +19,7 @@ class CharactersManager;
 class EnemyEye;
 class EnemyWaveInfo;
 class Node;
+class RoutineCharacters;
 namespace engine {
 class GameObject;
 class TemplateFields;
@@ -62,8 +63,9 @@ public:
     bool moveToNextNodeAfterMerge = false;
     // Creation order among the characters of a play (the order they move and meet in).
     long long serial = 0;
-    // The routine under which the characters manager files this character for meetings.
-    const Routine* filedUnder = nullptr;
+    // The list of its routine's characters under which the characters manager files this
+    // character for meetings (owned by the manager), and its place in that list.
+    RoutineCharacters* filedIn = nullptr;
     size_t filedIndex = 0;
 
     // What kind of character this is; heroes answer None.
@@ -105,6 +107,9 @@ protected:
     virtual void Interact(Enemy& other);
     // Two characters of the same kind touched: this one survives, `other` goes.
     void MergeWith(Enemy& other);
+    // Takes out the components that only show (eyes, circling parts, particles) for a play
+    // that nothing draws; what the character does is the same without them.
+    void DropVisuals();
     // Fires OnRemove after `seconds` of real time.
     void RemoveLater(float seconds);
     void SetMoveParticles(bool playing);
@@ -123,6 +128,7 @@ private:
     float moveSpeed_ = 0.0f;
     void Place(const engine::Vector3& local);
     engine::Vector3 place_;  // the local position last given (read by the others' touch checks)
+    std::vector<Enemy*> touching_;  // scratch list of a touch check
     float dirX_ = 1.0f;  // cos and sin of angle
     float dirY_ = 0.0f;
     bool moveParticlesPlaying_ = false;

@@ -53,6 +53,10 @@ public:
     int bits = 0;
     int touches = 0;
     bool interactive = true;
+    // Whether anything shows this play. Without, characters leave out the work that is only
+    // seen (eyes following targets, circling bit parts, particles), which never changes where
+    // anything goes or what it meets. Set before Init.
+    bool visuals = true;
     double startTime = 0.0;
     engine::Vector3 killedHeroPos;
     engine::Ref<Node> killedHeroNode;

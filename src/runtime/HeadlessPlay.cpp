@@ -63,6 +63,7 @@ HeadlessPlay::HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options) : 
     game_ = root_->AddComponent<Game>();
     game_->placement = options_.runner ? GamePlacement::Runner : GamePlacement::Level;
     game_->random.Seed(options_.seed);
+    game_->visuals = options_.visuals;
     auto* factory = root_->AddComponent<RoutineItemsFactory>();
     factory->game = game_;
     auto* characters = root_->AddComponent<CharactersManager>();

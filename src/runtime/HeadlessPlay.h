@@ -34,6 +34,8 @@ public:
         float maxSeconds = 600.0f;  // of game time
         bool runner = false;        // play the level as the runner level
         std::uint32_t seed = 1;
+        // False when nothing draws the play: characters skip what is only seen (same results).
+        bool visuals = true;
         std::vector<Tap> taps;      // in any order
         // Called with the game just before it starts, so a scene can attach what follows the
         // play from its start (cameras, views).

@@ -83,6 +83,7 @@ int RunPlay(const std::vector<std::string>& args) {
         options.taps = std::move(*taps);
     }
     options.seed = seed ? *seed : GameRandom::RandomSeed();
+    options.visuals = false;  // nothing draws: the report is the same, sooner
 
     engine::Engine engine;
     std::string report;

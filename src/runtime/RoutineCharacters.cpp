@@ -1,0 +1,137 @@
+#include "runtime/RoutineCharacters.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Enemy.h"
+
+namespace {
+// Cells are clamped to this many either way, so a far-off or broken position still has one.
+constexpr float kCellLimit = 1073741824.0f;  // 2^30
+// Cells are never smaller than this, even when every radius is 0.
+constexpr float kMinCell = 0.05f;
+}  // namespace
+
+void RoutineCharacters::Insert(Enemy& character) {
+    auto at = std::upper_bound(entries_.begin(), entries_.end(), character.serial,
+                               [](long long serial, const Entry& e) { return serial < e.enemy->serial; });
+    Entry entry;
+    entry.radius = character.radius;
+    entry.enemy = &character;
+    entries_.insert(at, entry);
+    Rehash();
+}
+
+void RoutineCharacters::Erase(size_t index) {
+    if (index >= entries_.size()) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    Rehash();
+}
+
+void RoutineCharacters::Rehash() {
+    maxAbsRadius_ = 0.0f;
+    nanRadius_ = false;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        entries_[i].enemy->filedIndex = i;
+        const float r = std::abs(entries_[i].radius);
+        if (r > maxAbsRadius_) maxAbsRadius_ = r;
+        if (std::isnan(r)) nanRadius_ = true;  // no distance bounds its touches: searches scan everything
+    }
+    // A cell twice as wide as the widest touch, so a search spans at most two cells each way.
+    const float cell = std::max(4.0f * maxAbsRadius_, kMinCell);
+    invCell_ = std::isfinite(cell) ? 1.0f / cell : 0.0f;
+    size_t buckets = 16;
+    while (buckets < 2 * entries_.size()) buckets *= 2;
+    heads_.assign(buckets, -1);
+    mask_ = static_cast<std::uint32_t>(buckets - 1);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        Link(static_cast<std::int32_t>(i), BucketOf(CellOf(e.x), CellOf(e.y)));
+    }
+}
+
+std::int32_t RoutineCharacters::CellOf(float v) const {
+    float c = std::floor(v * invCell_);
+    if (!(c > -kCellLimit)) c = -kCellLimit;  // NaN too
+    if (c > kCellLimit) c = kCellLimit;
+    return static_cast<std::int32_t>(c);
+}
+
+std::int32_t RoutineCharacters::BucketOf(std::int32_t cx, std::int32_t cy) const {
+    std::uint32_t h = static_cast<std::uint32_t>(cx) * 0x9E3779B1u + static_cast<std::uint32_t>(cy) * 0x85EBCA77u;
+    h ^= h >> 16;
+    return static_cast<std::int32_t>(h & mask_);
+}
+
+void RoutineCharacters::Link(std::int32_t index, std::int32_t bucket) {
+    Entry& e = entries_[static_cast<size_t>(index)];
+    e.bucket = bucket;
+    e.prev = -1;
+    e.next = heads_[static_cast<size_t>(bucket)];
+    if (e.next >= 0) entries_[static_cast<size_t>(e.next)].prev = index;
+    heads_[static_cast<size_t>(bucket)] = index;
+}
+
+void RoutineCharacters::Unlink(std::int32_t index) {
+    Entry& e = entries_[static_cast<size_t>(index)];
+    if (e.prev >= 0)
+        entries_[static_cast<size_t>(e.prev)].next = e.next;
+    else
+        heads_[static_cast<size_t>(e.bucket)] = e.next;
+    if (e.next >= 0) entries_[static_cast<size_t>(e.next)].prev = e.prev;
+    e.prev = e.next = e.bucket = -1;
+}
+
+void RoutineCharacters::SetPosition(size_t index, const engine::Vector3& p) {
+    if (index >= entries_.size()) return;
+    Entry& e = entries_[index];
+    e.x = p.x;
+    e.y = p.y;
+    e.z = p.z;
+    const std::int32_t bucket = BucketOf(CellOf(p.x), CellOf(p.y));
+    if (bucket == e.bucket) return;
+    const auto i = static_cast<std::int32_t>(index);
+    Unlink(i);
+    Link(i, bucket);
+}
+
+bool RoutineCharacters::Touches(const Entry& e, const engine::Vector3& p, float radius) {
+    const float dx = e.x - p.x, dy = e.y - p.y, dz = e.z - p.z;
+    const float reach = radius + e.radius;
+    return dx * dx + dy * dy + dz * dz <= reach * reach;
+}
+
+void RoutineCharacters::FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const {
+    out.clear();
+    found_.clear();
+    // A touching character is at most this far away along x and along y; the slack covers
+    // the rounding of the exact test, so the cells searched always hold every touch.
+    const float reach = std::abs(radius) + maxAbsRadius_;
+    const float bound = reach * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
+    bool scanAll = !std::isfinite(bound) || invCell_ == 0.0f || nanRadius_;
+    std::int32_t cx0 = 0, cx1 = 0, cy0 = 0, cy1 = 0;
+    if (!scanAll) {
+        cx0 = CellOf(p.x - bound);
+        cx1 = CellOf(p.x + bound);
+        cy0 = CellOf(p.y - bound);
+        cy1 = CellOf(p.y + bound);
+        const long long cells = (static_cast<long long>(cx1) - cx0 + 1) * (static_cast<long long>(cy1) - cy0 + 1);
+        scanAll = cells > static_cast<long long>(heads_.size());
+    }
+    if (scanAll) {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (Touches(entries_[i], p, radius)) out.push_back(entries_[i].enemy);
+        return;
+    }
+    for (std::int32_t cy = cy0; cy <= cy1; ++cy)
+        for (std::int32_t cx = cx0; cx <= cx1; ++cx)
+            for (std::int32_t i = heads_[static_cast<size_t>(BucketOf(cx, cy))]; i >= 0;) {
+                const Entry& e = entries_[static_cast<size_t>(i)];
+                if (Touches(e, p, radius)) found_.push_back(i);
+                i = e.next;
+            }
+    // Cells that share a bucket were walked twice; creation order is list order.
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    for (std::int32_t i : found_) out.push_back(entries_[static_cast<size_t>(i)].enemy);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// RoutineCharacters: the characters placed in one routine, in creation order, with where each
+// is now (routine coordinates) and its touch radius. Characters meet only within their routine.
+// A spatial hash over the positions lets a touch check look only at the characters near the
+// mover instead of at all of them; it still answers in creation order, the order in which
+// touches are handled, so a play meets the same characters in the same order either way.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/Vector3.h"
+
+class Enemy;
+class Routine;
+
+class RoutineCharacters {
+public:
+    struct Entry {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        float radius = 0.0f;
+        Enemy* enemy = nullptr;
+        // The hash bucket holding this entry and its neighbours in that bucket's chain.
+        std::int32_t bucket = -1;
+        std::int32_t prev = -1;
+        std::int32_t next = -1;
+    };
+
+    explicit RoutineCharacters(const Routine* routine) : routine_(routine) {}
+
+    const Routine* routine() const { return routine_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+    size_t size() const { return entries_.size(); }
+
+    // Files a character at the origin, after every character created before it; keeps each
+    // filed character's `filedIndex` its place in the list.
+    void Insert(Enemy& character);
+    // Takes the character at `index` out of the list.
+    void Erase(size_t index);
+    // Moves the entry at `index` to `p`.
+    void SetPosition(size_t index, const engine::Vector3& p);
+    // Replaces `out` with the characters touching a circle of `radius` at `p` (their centres no
+    // farther than `radius` + their own radius, in three dimensions), in creation order.
+    void FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const;
+
+private:
+    // Recomputes the cell size and every bucket (after the list changed shape).
+    void Rehash();
+    std::int32_t BucketOf(std::int32_t cx, std::int32_t cy) const;
+    std::int32_t CellOf(float v) const;
+    void Link(std::int32_t index, std::int32_t bucket);
+    void Unlink(std::int32_t index);
+    static bool Touches(const Entry& e, const engine::Vector3& p, float radius);
+
+    const Routine* routine_;
+    std::vector<Entry> entries_;
+    std::vector<std::int32_t> heads_;  // first entry of each bucket, -1 when empty
+    std::uint32_t mask_ = 0;           // heads_.size() - 1 (a power of two less one)
+    float invCell_ = 1.0f;             // 1 / cell size
+    float maxAbsRadius_ = 0.0f;        // largest |radius| filed
+    bool nanRadius_ = false;           // some radius is not a number
+    mutable std::vector<std::int32_t> found_;
+};
