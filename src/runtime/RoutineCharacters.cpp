@@ -10,6 +10,8 @@ namespace {
 constexpr float kCellLimit = 1073741824.0f;  // 2^30
 // Cells are never smaller than this, even when every radius is 0.
 constexpr float kMinCell = 0.05f;
+// Buckets a search remembers having walked; past that it sorts out repeats afterwards.
+constexpr int kMaxWalked = 16;
 }  // namespace
 
 void RoutineCharacters::Insert(Enemy& character) {
@@ -51,10 +53,13 @@ void RoutineCharacters::Rehash() {
 }
 
 std::int32_t RoutineCharacters::CellOf(float v) const {
-    float c = std::floor(v * invCell_);
+    float c = v * invCell_;
     if (!(c > -kCellLimit)) c = -kCellLimit;  // NaN too
     if (c > kCellLimit) c = kCellLimit;
-    return static_cast<std::int32_t>(c);
+    // Rounded down without a library call (this runs for every step of every character).
+    auto cell = static_cast<std::int32_t>(c);
+    if (c < static_cast<float>(cell)) --cell;
+    return cell;
 }
 
 std::int32_t RoutineCharacters::BucketOf(std::int32_t cx, std::int32_t cy) const {
@@ -123,15 +128,26 @@ void RoutineCharacters::FindTouching(const engine::Vector3& p, float radius, std
             if (Touches(entries_[i], p, radius)) out.push_back(entries_[i].enemy);
         return;
     }
+    // Each bucket once (cells can share one), so every touching entry is found once.
+    std::int32_t walked[kMaxWalked];
+    int walkedCount = 0;
+    bool mayRepeat = false;
     for (std::int32_t cy = cy0; cy <= cy1; ++cy)
-        for (std::int32_t cx = cx0; cx <= cx1; ++cx)
-            for (std::int32_t i = heads_[static_cast<size_t>(BucketOf(cx, cy))]; i >= 0;) {
+        for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
+            const std::int32_t bucket = BucketOf(cx, cy);
+            if (std::find(walked, walked + walkedCount, bucket) != walked + walkedCount) continue;
+            if (walkedCount < kMaxWalked)
+                walked[walkedCount++] = bucket;
+            else
+                mayRepeat = true;
+            for (std::int32_t i = heads_[static_cast<size_t>(bucket)]; i >= 0;) {
                 const Entry& e = entries_[static_cast<size_t>(i)];
                 if (Touches(e, p, radius)) found_.push_back(i);
                 i = e.next;
             }
-    // Cells that share a bucket were walked twice; creation order is list order.
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        }
+    // Creation order is list order.
+    if (found_.size() > 1) std::sort(found_.begin(), found_.end());
+    if (mayRepeat) found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     for (std::int32_t i : found_) out.push_back(entries_[static_cast<size_t>(i)].enemy);
 }
