@@ -1,28 +1,13 @@
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include "tool/ToolRun.h"
+
+using tooltest::RunTool;
+using Result = tooltest::ToolRun;
+
 namespace {
-struct Result {
-    int status = -1;
-    std::string out;
-};
-
-Result RunTool(const std::string& args) {
-    Result r;
-    std::string command = std::string(TIBERON_TOOL_PATH) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-    int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
 std::string Fixture(const char* name) { return std::string(TIBERON_TEST_DATA_DIR) + "/localization/" + name; }
 
 // The lines of the report section that starts with `heading`, up to the next heading.
@@ -39,7 +24,7 @@ std::string Section(const std::string& out, const std::string& heading) {
 }  // namespace
 
 TEST(StringsCommandTest, ReportsMissingKeysPerLanguageAndPlaceholderMismatch) {
-    Result r = RunTool("strings check --root " + Fixture("check-bad"));
+    Result r = RunTool("strings check --root " + tooltest::Quote(Fixture("check-bad")));
     EXPECT_EQ(r.status, 1) << r.out;
 
     std::string ru = Section(r.out, "missing in ru");
@@ -64,7 +49,7 @@ TEST(StringsCommandTest, ReportsMissingKeysPerLanguageAndPlaceholderMismatch) {
 }
 
 TEST(StringsCommandTest, CompleteTablePasses) {
-    Result r = RunTool("strings check --root " + Fixture("check-good"));
+    Result r = RunTool("strings check --root " + tooltest::Quote(Fixture("check-good")));
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("missing"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("note: keys built at run time"), std::string::npos) << r.out;  // a note is no failure
@@ -73,7 +58,7 @@ TEST(StringsCommandTest, CompleteTablePasses) {
 TEST(StringsCommandTest, BadArgumentsExitTwo) {
     EXPECT_EQ(RunTool("strings").status, 2);
     EXPECT_EQ(RunTool("strings check --bogus").status, 2);
-    EXPECT_EQ(RunTool("strings check --root " + Fixture("no-such-folder")).status, 2);
+    EXPECT_EQ(RunTool("strings check --root " + tooltest::Quote(Fixture("no-such-folder"))).status, 2);
 }
 
 // The game's own table must hold every key the game uses, in every language.
