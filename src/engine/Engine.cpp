@@ -42,6 +42,7 @@ Engine* Engine::CurrentOrNull() { return CurrentRef(); }
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     GameObject* raw = obj.get();
+    raw->slotIndex_ = objects_.size();
     objects_.push_back(std::move(obj));
     if (parent) {
         raw->parent_ = parent;
@@ -55,13 +56,13 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 std::vector<GameObject*> Engine::roots() const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
-        if (!o->parent_ && !o->destroyed_) out.push_back(o.get());
+        if (o && !o->parent_ && !o->destroyed_) out.push_back(o.get());
     return out;
 }
 
 GameObject* Engine::FindRoot(std::string_view name) const {
     for (auto& o : objects_)
-        if (!o->parent_ && !o->destroyed_ && o->name_ == name) return o.get();
+        if (o && !o->parent_ && !o->destroyed_ && o->name_ == name) return o.get();
     return nullptr;
 }
 
@@ -72,6 +73,7 @@ void Engine::RegisterForUpdate(Component* c) {
 
 void Engine::MarkDestroy(GameObject* object) {
     if (!object) return;
+    if (!object->destroyed_) pendingObjectDestroys_.push_back(object);
     object->destroyed_ = true;
     for (auto* ch : object->children_) MarkDestroy(ch);
     destroyPending_ = true;
@@ -122,9 +124,12 @@ void Engine::FlushDestroyed() {
             coroutines_.StopAllOf(c);
             if (c->awoken_) c->OnDestroy();
         }
+        // Tops of the marked subtrees, in the order they were marked.
+        std::vector<GameObject*> marked;
+        marked.swap(pendingObjectDestroys_);
         std::vector<GameObject*> victims;
-        for (auto& o : objects_)
-            if (o->destroyed_ && !(o->parent_ && o->parent_->destroyed_)) victims.push_back(o.get());
+        for (auto* o : marked)
+            if (!(o->parent_ && o->parent_->destroyed_)) victims.push_back(o);
         for (auto* v : victims) NotifyDestroyed(v);
         for (auto* v : victims)
             if (v->parent_ && !v->parent_->destroyed_) std::erase(v->parent_->children_, v);
@@ -137,14 +142,21 @@ void Engine::FlushDestroyed() {
             if (go->destroyed_) continue;
             std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+        // Free every object of the marked subtrees (all of them are in `marked`).
+        for (auto* o : marked) objects_[o->slotIndex_].reset();
+        freeSlots_ += marked.size();
+        if (freeSlots_ > 64 && freeSlots_ * 4 > objects_.size()) {
+            std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+            for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slotIndex_ = i;
+            freeSlots_ = 0;
+        }
     }
     phase_ = before;
 }
 
 void Engine::DestroyAll(bool includePersistent) {
     for (auto& o : objects_)
-        if (!o->parent_ && (includePersistent || !o->persistent_)) MarkDestroy(o.get());
+        if (o && !o->parent_ && (includePersistent || !o->persistent_)) MarkDestroy(o.get());
     FlushDestroyed();
 }
 

@@ -52,7 +52,7 @@ public:
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent);
     std::vector<GameObject*> roots() const;
-    size_t objectCount() const { return objects_.size(); }
+    size_t objectCount() const { return objects_.size() - freeSlots_; }
     // Root object with this name in the live scene, or nullptr.
     GameObject* FindRoot(std::string_view name) const;
     // Marks every object (persistent ones too when includePersistent) and flushes at once.
@@ -76,7 +76,11 @@ private:
     SceneManager scenes_;
     std::function<void()> drawHook_;
 
+    // Every object in creation order; freed objects leave an empty slot until the next
+    // compaction, so a destruction costs nothing in proportion to the whole scene.
     std::vector<std::unique_ptr<GameObject>> objects_;
+    size_t freeSlots_ = 0;
+    std::vector<GameObject*> pendingObjectDestroys_;  // objects marked since the last flush
     std::vector<Component*> updateList_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroys_;

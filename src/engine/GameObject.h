@@ -165,6 +165,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    size_t slotIndex_ = 0;  // place in the engine's object list
     std::shared_ptr<ObjectLife> life_ = std::make_shared<ObjectLife>();
 };
 

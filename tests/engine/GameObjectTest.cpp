@@ -118,3 +118,27 @@ TEST(GameObjectTest, SceneLoadKeepsPersistentObjects) {
     EXPECT_FALSE(engine.scenes().LoadScene("Nowhere"));
     EXPECT_EQ(built, 2);
 }
+
+TEST(GameObjectTest, ManyDestructionsKeepSurvivorsAndTheirOrder) {
+    // Enough destructions to make the engine compact its object list several times.
+    Engine engine;
+    std::vector<Ref<GameObject>> refs;
+    for (int i = 0; i < 400; ++i) {
+        auto* o = GameObject::Create("o" + std::to_string(i));
+        GameObject::Create("child", o);
+        refs.emplace_back(o);
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (int i = round; i < 400; i += 4)
+            if (i % 5 != 0) GameObject::Destroy(refs[static_cast<size_t>(i)].get());
+        engine.Tick(1.0f / 60);
+    }
+    std::vector<std::string> names;
+    for (auto* r : engine.roots()) names.push_back(r->name());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 400; i += 5) expected.push_back("o" + std::to_string(i));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(engine.objectCount(), expected.size() * 2);
+    for (int i = 0; i < 400; ++i) EXPECT_EQ(static_cast<bool>(refs[static_cast<size_t>(i)]), i % 5 == 0) << i;
+    EXPECT_EQ(engine.FindRoot("o395"), refs[395].get());
+}
