@@ -66,6 +66,7 @@ void Enemy::SwitchToNode(Node* node) {
     if (!node) return;
     distance = 0.0f;
     prevNode = node;
+    prevPos_ = node->gameObject()->localPosition();
     routine = node->routine;
     if (CharactersManager* cm = charactersManager.get()) cm->File(*this);
     GetNextNode();
@@ -107,6 +108,7 @@ void Enemy::GetNextNode() {
     if (next) {
         const Vector3 a = prev->gameObject()->localPosition();
         const Vector3 b = next->gameObject()->localPosition();
+        nextPos_ = b;
         angle = std::atan2(b.y - a.y, b.x - a.x);
         dirX_ = std::cos(angle);
         dirY_ = std::sin(angle);
@@ -134,13 +136,14 @@ void Enemy::Move() {
     if (Node* next = nextNode.get()) {
         step = FrameStep();
         const Vector3 here = place_;
-        const Vector3 there = next->gameObject()->localPosition();
+        const Vector3 there = nextPos_;
         const float dx = there.x - here.x, dy = there.y - here.y;
         const float d = std::sqrt(dx * dx + dy * dy);
         if (d > step) {
             distance += step;
         } else {
             prevNode = next;
+            prevPos_ = nextPos_;
             GetNextNode();
             next->DoAction(*this);
             Node* prev = prevNode.get();
@@ -159,8 +162,8 @@ void Enemy::Move() {
                 }
             }
         }
-        if (Node* prev = prevNode.get()) {
-            Vector3 p = prev->gameObject()->localPosition();
+        if (prevNode) {
+            Vector3 p = prevPos_;
             p.x += distance * dirX_;
             p.y += distance * dirY_;
             p.z = 0.0f;

@@ -129,6 +129,10 @@ private:
     void Place(const engine::Vector3& local);
     engine::Vector3 place_;  // the local position last given (read by the others' touch checks)
     std::vector<Enemy*> touching_;  // scratch list of a touch check
+    // Where prevNode and nextNode stand (their local positions when they were taken): nodes do
+    // not move during a play, so a step needs no look at them.
+    engine::Vector3 prevPos_;
+    engine::Vector3 nextPos_;
     float dirX_ = 1.0f;  // cos and sin of angle
     float dirY_ = 0.0f;
     bool moveParticlesPlaying_ = false;
