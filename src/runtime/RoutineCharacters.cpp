@@ -39,8 +39,9 @@ void RoutineCharacters::Rehash() {
         if (r > maxAbsRadius_) maxAbsRadius_ = r;
         if (std::isnan(r)) nanRadius_ = true;  // no distance bounds its touches: searches scan everything
     }
-    // A cell twice as wide as the widest touch, so a search spans at most two cells each way.
-    const float cell = std::max(4.0f * maxAbsRadius_, kMinCell);
+    // A cell a little more than twice as wide as the widest touch, so a search (a touch plus
+    // its rounding slack either way) spans at most two cells each way.
+    const float cell = std::max(4.05f * maxAbsRadius_, kMinCell);
     invCell_ = std::isfinite(cell) ? 1.0f / cell : 0.0f;
     size_t buckets = 16;
     while (buckets < 2 * entries_.size()) buckets *= 2;
@@ -146,7 +147,11 @@ void RoutineCharacters::FindTouching(const engine::Vector3& p, float radius, std
                 i = e.next;
             }
         }
-    // Creation order is list order.
+    // Creation order is list order. Most searches find one character (the mover itself).
+    if (found_.size() == 1) {
+        out.push_back(entries_[static_cast<size_t>(found_[0])].enemy);
+        return;
+    }
     if (found_.size() > 1) std::sort(found_.begin(), found_.end());
     if (mayRepeat) found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     for (std::int32_t i : found_) out.push_back(entries_[static_cast<size_t>(i)].enemy);
