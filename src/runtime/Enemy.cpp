@@ -115,17 +115,18 @@ void Enemy::GetNextNode() {
     }
 }
 
-float Enemy::FrameStep() const {
+float Enemy::FrameStep(float timeScale) const {
     Game* game = GetGame();
     if (game && game->placement == GamePlacement::Manual) return moveSpeed_ * engine::Time::unscaledDeltaTime();
-    if (engine::Time::timeScale() == 0.0f) return 0.0f;
+    if (timeScale == 0.0f) return 0.0f;
     return moveSpeed_ * engine::Time::smoothDeltaTime();
 }
 
 void Enemy::Move() {
     for (auto& e : eyes)
         if (EnemyEye* eye = e.get()) eye->Move();
-    const bool running = moveSpeed_ > 0.0f && engine::Time::timeScale() > 0.0f;
+    const float timeScale = engine::Time::timeScale();  // read once: nothing here changes it
+    const bool running = moveSpeed_ > 0.0f && timeScale > 0.0f;
     if (running != moveParticlesPlaying_) SetMoveParticles(running);
 
     // A character that does not move in this frame has stepped nothing: distance counters add
@@ -134,7 +135,7 @@ void Enemy::Move() {
     if (!isAlive_ || showTween.isActive()) return;
 
     if (Node* next = nextNode.get()) {
-        step = FrameStep();
+        step = FrameStep(timeScale);
         const Vector3 here = place_;
         const Vector3 there = nextPos_;
         const float dx = there.x - here.x, dy = there.y - here.y;

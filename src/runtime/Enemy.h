@@ -116,7 +116,8 @@ protected:
     // The end of a kill that takes the whole picture away at once: hidden now, removed after
     // the usual delay of real time.
     void VanishAfterKill();
-    float FrameStep() const;
+    // This frame's step at the given time scale.
+    float FrameStep(float timeScale) const;
 
     bool isAlive_ = true;
     bool isShown_ = true;
