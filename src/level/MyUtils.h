@@ -29,6 +29,8 @@ public:
 
     // Plural rule for a count n: n mod 100 in 11..19 -> five; else n mod 10 in
     // 2..4 -> two; else n mod 10 == 1 -> one; else five. Negative counts give five.
+    // This is the Russian-style rule on its own; words shown to the player go through
+    // Plural::GetUnits (localization), which follows the grammar of the current language.
     static const std::string& GetUnits(long long n, const std::string& one, const std::string& two,
                                        const std::string& five);
 };

@@ -19,7 +19,7 @@ public:
     // In the current language.
     static Form FormFor(long long n);
 
-    // One of the three given words for the count, in the current language (MyUtils.GetUnits).
+    // One of the three given words for the count, in the current language.
     // A copy, so that callers may pass temporaries.
     static std::string GetUnits(long long n, const std::string& one, const std::string& two,
                                        const std::string& five);
