@@ -613,6 +613,7 @@ void LevelPlayer::AfterFrame() {
 
 int LevelPlayer::RunWindow() {
     loop_.onFramePresented = [this](long long) {
+        play_->CountFrame();
         const engine::InputState& input = loop_.input();
         if (input.GetKeyDown(engine::KeyCode::Escape)) loop_.Quit();
         if (input.GetKeyDown(engine::KeyCode::R)) {

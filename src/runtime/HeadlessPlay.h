@@ -52,6 +52,11 @@ public:
     bool Step();
     // Steps until the play is over.
     void Run();
+    // For a loop that ticks the engine itself (a window at real time): counts a frame of the
+    // play for the report while the play is still going.
+    void CountFrame() {
+        if (!isOver()) ++frames_;
+    }
     bool isOver() const;
 
     Game& game() const { return *game_; }
