@@ -15,6 +15,7 @@
 #include "app/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Invariant.h"
+#include "main/ScreenSize.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/platform/GameLoop.h"
@@ -41,17 +42,6 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    auto pw = engine::Invariant::ParseInt(text.substr(0, x));
-    auto ph = engine::Invariant::ParseInt(text.substr(x + 1));
-    if (!pw || !ph || *pw < 16 || *ph < 16 || *pw > 8192 || *ph > 8192) return false;
-    w = *pw;
-    h = *ph;
-    return true;
-}
-
 // Empty on success, else the problem.
 std::string Parse(const std::vector<std::string>& args, Arguments& out) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -73,7 +63,7 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out) {
         } else if (a == "--lang") {
             if (!value(out.lang) || out.lang.empty() || out.lang.size() > 8) return "--lang needs a language code";
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
+            if (!value(v) || !ScreenSize::Parse(v, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
         } else if (a == "--startup-time") {
             out.startupTime = true;
         } else {

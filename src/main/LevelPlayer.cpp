@@ -1,4 +1,5 @@
 #include "main/LevelPlayer.h"
+#include "main/ScreenSize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,17 +58,6 @@ constexpr int kOutcomeFrames = 45;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "tiberon --play: %s\n", message.c_str());
     return 2;
-}
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-    auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    auto pw = engine::Invariant::ParseInt(text.substr(0, x));
-    auto ph = engine::Invariant::ParseInt(text.substr(x + 1));
-    if (!pw || !ph || *pw < 16 || *ph < 16 || *pw > 8192 || *ph > 8192) return false;
-    w = static_cast<int>(*pw);
-    h = static_cast<int>(*ph);
-    return true;
 }
 
 const char* OutcomeTitle(const HeadlessPlay& play) {
@@ -321,7 +311,7 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
             if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = static_cast<std::uint32_t>(*n);
         } else if (a == "--size") {
-            if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
+            if (!value(v) || !ScreenSize::Parse(v, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
             sized = true;
         } else if (a == "--taps") {
             if (!value(o.tapsFile) || o.tapsFile.empty()) return fail("--taps needs a file");

@@ -146,7 +146,7 @@ std::string HeadlessPlay::ReportJSON() const {
         for (size_t i = 0; i < tasks.size(); ++i) {
             const TaskProfile& t = *tasks[i];
             std::string value = t.GetValueString(t.tempValue());
-            if (value.empty()) value = "0";
+            if (value.empty()) value.push_back('0');  // not `= "0"`: g++ 12 warns falsely there
             out += fmt::format("{}{{\"type\":\"{}\",\"value\":{},\"met\":{}}}", i ? "," : "", ToCode(t.info().type), value,
                                t.IsValueSatisfy(t.tempValue()) ? "true" : "false");
         }

@@ -85,9 +85,11 @@ TEST_F(ProfileDurabilityTest, KilledWhileSavingEveryRecordStillReads) {
             EXPECT_TRUE(Store().HasKey("Custom.Level" + level->id())) << level->id();
             EXPECT_TRUE(Profile::custom->LoadLevelInfo(level->id())->info()->loaded);
         }
-        for (const auto& key : Store().Keys())
-            if (key.rfind("Custom.Level", 0) == 0 && key != "Custom.Levels")
+        for (const auto& key : Store().Keys()) {
+            if (key.rfind("Custom.Level", 0) == 0 && key != "Custom.Levels") {
                 EXPECT_TRUE(Profile::custom->GetLevel(key.substr(12))) << key;
+            }
+        }
         engine::Preferences::SetCurrent(nullptr);
     }
 }

@@ -142,7 +142,9 @@ TEST_F(SdlDrawingTest, StillPartsOfLaterCamerasAreCachedAndKeptCorrect) {
         renderer.Render();
         EXPECT_EQ(Pixel(50, 50), 0xFFFFFFu) << frame;
         EXPECT_EQ(Pixel(50 + 25 * frame, 150), 0x00FF00u) << frame;
-        if (frame > 0) EXPECT_EQ(Pixel(50 + 25 * (frame - 1) - 12, 150), 0x000000u) << frame;  // no trail
+        if (frame > 0) {
+            EXPECT_EQ(Pixel(50 + 25 * (frame - 1) - 12, 150), 0x000000u) << frame;  // no trail
+        }
     }
     still->color = Color(1, 0, 0);
     renderer.Render();
