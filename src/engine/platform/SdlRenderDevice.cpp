@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -35,6 +36,20 @@ void Tint(SDL_Texture* t, const Color& c) {
     SDL_SetTextureAlphaMod(t, k.a);
 }
 
+// A phone-shaped window (1080x1920 by default) is taller than most desktop screens: shrink it,
+// keeping its shape, to the display's usable area. Virtual drivers have no real screen to fit.
+void FitToDisplay(int& w, int& h) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen") return;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double margin = 0.92;  // leave room for the window's frame
+    double scale = std::min({1.0, usable.w * margin / w, usable.h * margin / h});
+    if (scale >= 1.0) return;
+    w = std::max(1, static_cast<int>(w * scale));
+    h = std::max(1, static_cast<int>(h * scale));
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
@@ -54,6 +69,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
             return nullptr;
         }
         d->videoStarted_ = true;
+        FitToDisplay(w, h);
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
         d->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!d->window_) {
