@@ -20,6 +20,7 @@ void Component::SetEnabled(bool value) {
 
 CoroutineId Component::StartCoroutine(Routine routine) {
     if (destroyed_) return 0;
+    startedCoroutine_ = true;
     return Engine::Current().coroutines().Start(this, std::move(routine));
 }
 

@@ -45,7 +45,11 @@ public:
     // template are resolved through `fields`.
     virtual void LoadFields(const TemplateFields& fields);
 
-    std::weak_ptr<ObjectLife> lifeToken() const { return life_; }
+    // Made on first use: most components are never watched by a handle.
+    std::weak_ptr<ObjectLife> lifeToken() const {
+        if (!life_) life_ = std::make_shared<ObjectLife>();
+        return life_;
+    }
 
 protected:
     virtual void Awake() {}
@@ -63,7 +67,7 @@ private:
     friend class Engine;
 
     GameObject* gameObject_ = nullptr;
-    std::shared_ptr<ObjectLife> life_ = std::make_shared<ObjectLife>();
+    mutable std::shared_ptr<ObjectLife> life_;  // see lifeToken
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -71,6 +75,7 @@ private:
     bool destroyed_ = false;      // marked for destruction
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    bool startedCoroutine_ = false;  // ever started a routine (destruction stops them only then)
 };
 
 }  // namespace engine

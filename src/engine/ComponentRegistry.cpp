@@ -8,9 +8,14 @@ std::map<std::string, ComponentRegistry::Factory>& ComponentRegistry::Factories(
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+    const Factory* f = Find(name);
+    return f ? (*f)() : nullptr;
+}
+
+const ComponentRegistry::Factory* ComponentRegistry::Find(const std::string& name) {
     auto& f = Factories();
     auto it = f.find(name);
-    return it == f.end() ? nullptr : it->second();
+    return it == f.end() || !it->second ? nullptr : &it->second;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

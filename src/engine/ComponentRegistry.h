@@ -1,7 +1,6 @@
 #pragma once
 // ComponentRegistry: component types by name, so that templates can create them.
 // Register a type once, in its own .cpp:  TIBERON_COMPONENT(SpriteRenderer);
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +12,7 @@ namespace engine {
 
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<Component>()>;
+    using Factory = std::unique_ptr<Component> (*)();
 
     template <typename T>
     static bool Register(const std::string& name) {
@@ -24,6 +23,10 @@ public:
     static std::unique_ptr<Component> Create(const std::string& name);
     static bool Has(const std::string& name) { return Factories().count(name) > 0; }
     static std::vector<std::string> Names();
+    // The registry's slot for a name, looked up once by callers that create the same type many
+    // times (templates); nullptr when no type has that name. The slot stays valid for the run
+    // and follows a later registration under the same name.
+    static const Factory* Find(const std::string& name);
 
 private:
     static std::map<std::string, Factory>& Factories();

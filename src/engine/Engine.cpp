@@ -87,23 +87,33 @@ void Engine::MarkDestroy(Component* component) {
 }
 
 void Engine::NotifyDestroyed(GameObject* object) {
-    // Top-down: disable, then destroy, every component of the subtree.
-    std::vector<Component*> comps;
-    for (auto& c : object->components_) comps.push_back(c.get());
-    for (auto* c : comps) {
+    // Top-down: disable, then destroy, every component of the subtree. Handlers may add
+    // components or move children, so each level works from a copy of its lists, kept on a
+    // stack shared by the levels (no allocation once it has grown).
+    const size_t compBase = destroyComps_.size();
+    for (auto& c : object->components_) destroyComps_.push_back(c.get());
+    const size_t compEnd = destroyComps_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        Component* c = destroyComps_[i];
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
             c->OnDisable();
         }
         c->destroyed_ = true;
-        coroutines_.StopAllOf(c);
+        if (c->startedCoroutine_) coroutines_.StopAllOf(c);
         if (c->awoken_) c->OnDestroy();
     }
-    std::vector<GameObject*> kids = object->children_;
-    for (auto* ch : kids) {
+    destroyComps_.resize(compBase);
+    if (object->children_.empty()) return;
+    const size_t kidBase = destroyKids_.size();
+    destroyKids_.insert(destroyKids_.end(), object->children_.begin(), object->children_.end());
+    const size_t kidEnd = destroyKids_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        GameObject* ch = destroyKids_[i];
         ch->destroyed_ = true;
         NotifyDestroyed(ch);
     }
+    destroyKids_.resize(kidBase);
 }
 
 void Engine::FlushDestroyed() {
@@ -121,7 +131,7 @@ void Engine::FlushDestroyed() {
                 c->enabledCalled_ = false;
                 c->OnDisable();
             }
-            coroutines_.StopAllOf(c);
+            if (c->startedCoroutine_) coroutines_.StopAllOf(c);
             if (c->awoken_) c->OnDestroy();
         }
         // Tops of the marked subtrees, in the order they were marked.

@@ -84,6 +84,8 @@ private:
     std::vector<Component*> updateList_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingComponentDestroys_;
+    std::vector<Component*> destroyComps_;  // NotifyDestroyed's copies of the lists it walks
+    std::vector<GameObject*> destroyKids_;
     bool destroyPending_ = false;
     Engine* previous_ = nullptr;
 };

@@ -128,7 +128,11 @@ public:
     void DontDestroyOnLoad();
     bool persistent() const { return persistent_; }
 
-    std::weak_ptr<ObjectLife> lifeToken() const { return life_; }
+    // Made on first use: most parts of a template are never watched by a handle.
+    std::weak_ptr<ObjectLife> lifeToken() const {
+        if (!life_) life_ = std::make_shared<ObjectLife>();
+        return life_;
+    }
     Engine& engine() const { return *engine_; }
 
 private:
@@ -166,7 +170,7 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false;
     size_t slotIndex_ = 0;  // place in the engine's object list
-    std::shared_ptr<ObjectLife> life_ = std::make_shared<ObjectLife>();
+    mutable std::shared_ptr<ObjectLife> life_;  // see lifeToken
 };
 
 }  // namespace engine

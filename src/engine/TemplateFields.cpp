@@ -2,6 +2,18 @@
 
 namespace engine {
 
+void FieldIndex::Build(const Json::Value& obj) {
+    obj_ = &obj;
+    entries_.clear();
+    mask_ = 0;
+    if (!obj.is_object()) return;
+    const auto& members = obj.get_ref<const Json::Value::object_t&>();
+    for (const auto& [key, value] : members) mask_ |= Bit(key);
+    if (members.size() > kMaxFlat) return;  // Find asks the map
+    entries_.reserve(members.size());
+    for (const auto& [key, value] : members) entries_.push_back({key.data(), key.size(), &value});
+}
+
 Vector3 TemplateFields::ReadVector(const Json::Value& v, Vector3 def) {
     if (v.is_array()) {
         Vector3 out;
@@ -37,17 +49,17 @@ Color TemplateFields::ReadColor(const Json::Value& v, Color def) {
 }
 
 Vector3 TemplateFields::Vector(std::string_view key, Vector3 def) const {
-    const Json::Value* v = Json::Find(fields_, key);
+    const Json::Value* v = Find(key);
     return v ? ReadVector(*v, def) : def;
 }
 
 Color TemplateFields::ColorValue(std::string_view key, Color def) const {
-    const Json::Value* v = Json::Find(fields_, key);
+    const Json::Value* v = Find(key);
     return v ? ReadColor(*v, def) : def;
 }
 
 GameObject* TemplateFields::Object(std::string_view key) const {
-    const Json::Value* v = Json::Find(fields_, key);
+    const Json::Value* v = Find(key);
     if (!v || !v->is_string()) return nullptr;
     const auto& path = v->get_ref<const std::string&>();
     if (path.empty() || path == ".") return &root_;

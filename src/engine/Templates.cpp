@@ -12,52 +12,85 @@
 namespace engine {
 namespace {
 constexpr const char* kTag = "Templates";
+constexpr int kMaxDepth = 64;
 
 std::map<std::string, std::shared_ptr<const Template>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Template>, std::less<>> cache;
     return cache;
 }
 
-struct Pending {
+// Reads one object description with the same rules (and defaults) as reading it at every
+// instantiation would.
+void Compile(const Json::Value& desc, TemplateNode& node, int depth) {
+    if (depth > kMaxDepth) {
+        node.tooDeep = true;
+        node.objectCount = 0;
+        return;
+    }
+    node.name = Json::GetString(desc, "name", "Object");
+    if (const auto* p = Json::Find(desc, "position")) node.position = TemplateFields::ReadVector(*p);
+    node.rotation = Json::GetFloat(desc, "rotation");
+    if (const auto* s = Json::Find(desc, "scale")) node.scale = TemplateFields::ReadVector(*s, Vector3::One());
+    node.layer = Json::GetInt(desc, "layer");
+    node.tag = Json::GetString(desc, "tag");
+    node.active = Json::GetBool(desc, "active", true);
+    const auto& components = Json::GetArray(desc, "components");
+    node.components.reserve(components.size());
+    for (const auto& c : components) {
+        auto& d = node.components.emplace_back();
+        d.type = Json::GetString(c, "type");
+        d.factory = ComponentRegistry::Find(d.type);
+        if (Json::Has(c, "enabled")) d.enabled = Json::GetBool(c, "enabled", true) ? 1 : 0;
+        d.fields = &c;
+        d.index.Build(c);
+    }
+    node.componentCount = node.components.size();
+    const auto& children = Json::GetArray(desc, "children");
+    node.children.resize(children.size());
+    for (size_t i = 0; i < children.size(); ++i) {
+        Compile(children[i], node.children[i], depth + 1);
+        node.objectCount += node.children[i].objectCount;
+        node.componentCount += node.children[i].componentCount;
+    }
+}
+}  // namespace
+
+struct Templates::Pending {
     Component* component;
     GameObject* object;
-    const Json::Value* fields;
+    const TemplateNode::ComponentDesc* desc;
 };
 
-GameObject* Build(const Json::Value& desc, GameObject* parent, const std::string& path, std::vector<Pending>& pending,
-                  int depth) {
-    if (depth > 64) {
+GameObject* Templates::Build(const TemplateNode& node, GameObject* parent, const std::string& path,
+                             std::vector<Pending>& pending) {
+    if (node.tooDeep) {
         Log::Error(kTag, "template \"{}\" nests too deep", path);
         return nullptr;
     }
-    GameObject* obj = GameObject::Create(Json::GetString(desc, "name", "Object"), parent);
-    if (const auto* p = Json::Find(desc, "position")) obj->SetLocalPosition(TemplateFields::ReadVector(*p));
-    obj->SetLocalRotation(Json::GetFloat(desc, "rotation"));
-    if (const auto* s = Json::Find(desc, "scale")) obj->SetLocalScale(TemplateFields::ReadVector(*s, Vector3::One()));
-    obj->SetLayer(Json::GetInt(desc, "layer"));
-    obj->SetTag(Json::GetString(desc, "tag"));
-    for (const auto& c : Json::GetArray(desc, "components")) {
-        std::string type = Json::GetString(c, "type");
-        auto comp = ComponentRegistry::Create(type);
+    GameObject* obj = GameObject::Create(node.name, parent);
+    obj->SetLocalPosition(node.position);
+    obj->SetLocalRotation(node.rotation);
+    obj->SetLocalScale(node.scale);
+    obj->SetLayer(node.layer);
+    if (!node.tag.empty()) obj->SetTag(node.tag);
+    // Inactive flags are applied before anything is awoken, so OnEnable only reaches live parts.
+    if (!node.active) obj->SetActive(false);
+    obj->components_.reserve(node.components.size());
+    obj->children_.reserve(node.children.size());
+    for (const auto& d : node.components) {
+        const ComponentRegistry::Factory* factory = d.factory ? d.factory : ComponentRegistry::Find(d.type);
+        auto comp = factory ? (*factory)() : nullptr;
         if (!comp) {
-            Log::Warn(kTag, "template \"{}\": unknown component type \"{}\" skipped", path, type);
+            Log::Warn(kTag, "template \"{}\": unknown component type \"{}\" skipped", path, d.type);
             continue;
         }
-        if (Json::Has(c, "enabled")) comp->SetEnabled(Json::GetBool(c, "enabled", true));
+        if (d.enabled >= 0) comp->SetEnabled(d.enabled != 0);
         Component* raw = obj->Attach(std::move(comp), /*awaken=*/false);
-        pending.push_back({raw, obj, &c});
+        pending.push_back({raw, obj, &d});
     }
-    for (const auto& ch : Json::GetArray(desc, "children")) Build(ch, obj, path, pending, depth + 1);
+    for (const auto& ch : node.children) Build(ch, obj, path, pending);
     return obj;
 }
-
-void SetActiveQuietly(GameObject* obj, const Json::Value& desc) {
-    // Inactive flags are applied before anything is awoken, so OnEnable only reaches live parts.
-    if (!Json::GetBool(desc, "active", true)) obj->SetActive(false);
-    const auto& kids = Json::GetArray(desc, "children");
-    for (size_t i = 0; i < kids.size() && i < obj->children().size(); ++i) SetActiveQuietly(obj->children()[i], kids[i]);
-}
-}  // namespace
 
 std::shared_ptr<const Template> Templates::FromText(std::string_view text, std::string path) {
     auto parsed = Json::Parse(text);
@@ -68,6 +101,7 @@ std::shared_ptr<const Template> Templates::FromText(std::string_view text, std::
     auto t = std::make_shared<Template>();
     t->path = std::move(path);
     t->root = std::move(parsed.value);
+    Compile(t->root, t->compiled, 0);
     return t;
 }
 
@@ -82,10 +116,10 @@ std::shared_ptr<const Template> Templates::Load(std::string_view path) {
 
 GameObject* Templates::Instantiate(const Template& tmpl, GameObject* parent) {
     std::vector<Pending> pending;
-    GameObject* root = Build(tmpl.root, parent, tmpl.path, pending, 0);
+    pending.reserve(tmpl.compiled.componentCount);
+    GameObject* root = Build(tmpl.compiled, parent, tmpl.path, pending);
     if (!root) return nullptr;
-    SetActiveQuietly(root, tmpl.root);
-    for (auto& p : pending) p.component->LoadFields(TemplateFields(*p.fields, *root, *p.object));
+    for (auto& p : pending) p.component->LoadFields(TemplateFields(*p.desc->fields, p.desc->index, *root, *p.object));
     for (auto& p : pending) p.object->Awaken(*p.component);
     return root;
 }
@@ -98,4 +132,3 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
 void Templates::ClearCache() { Cache().clear(); }
 
 }  // namespace engine
-

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Template.h"
 
@@ -24,6 +25,11 @@ public:
     static GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     static void ClearCache();
+
+private:
+    struct Pending;
+    static GameObject* Build(const TemplateNode& node, GameObject* parent, const std::string& path,
+                             std::vector<Pending>& pending);
 };
 
 }  // namespace engine
