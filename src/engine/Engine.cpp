@@ -14,17 +14,22 @@ Engine*& CurrentRef() {
 }
 }  // namespace
 
+void Engine::MakeCurrent(Engine* engine) {
+    CurrentRef() = engine;
+    Time::clock_ = engine ? &engine->time_ : &Time::kIdle;
+}
+
 Engine::Engine() : tweens_(std::make_unique<TweenManager>()), scenes_(*this) {
     previous_ = CurrentRef();
-    CurrentRef() = this;
+    MakeCurrent(this);
 }
 
 Engine::~Engine() {
     Engine* before = CurrentRef();
-    CurrentRef() = this;  // OnDestroy handlers may reach for the current engine
+    MakeCurrent(this);  // OnDestroy handlers may reach for the current engine
     DestroyAll(true);
     tweens_->Clear();
-    CurrentRef() = before == this ? previous_ : before;
+    MakeCurrent(before == this ? previous_ : before);
 }
 
 Engine& Engine::Current() {
@@ -172,7 +177,7 @@ void Engine::DestroyAll(bool includePersistent) {
 
 void Engine::Tick(float unscaledDelta) {
     Engine* before = CurrentRef();
-    CurrentRef() = this;
+    MakeCurrent(this);
 
     FrameTime& t = time_;
     float dt = std::clamp(unscaledDelta, 0.0f, t.maximumDeltaTime);
@@ -234,7 +239,7 @@ void Engine::Tick(float unscaledDelta) {
     scenes_.ProcessPending();
     phase_ = FramePhase::Idle;
 
-    CurrentRef() = before ? before : this;
+    MakeCurrent(before ? before : this);
 }
 
 void Engine::RunFrames(int frames, float step) {

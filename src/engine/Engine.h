@@ -88,6 +88,8 @@ private:
     std::vector<GameObject*> destroyKids_;
     bool destroyPending_ = false;
     Engine* previous_ = nullptr;
+    // Makes `engine` the current one (nullptr: none), its clock the one Time reads.
+    static void MakeCurrent(Engine* engine);
 };
 
 }  // namespace engine

@@ -16,17 +16,27 @@ struct FrameTime {
     float maximumDeltaTime = 1.0f / 3.0f;
 };
 
+class Engine;
+
 class Time {
 public:
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float smoothDeltaTime();
-    static double time();
-    static double unscaledTime();
-    static long long frameCount();
-    static float timeScale();
+    // Read by every moving thing every frame, so they are a plain load.
+    static float deltaTime() { return clock_->deltaTime; }
+    static float unscaledDeltaTime() { return clock_->unscaledDeltaTime; }
+    static float smoothDeltaTime() { return clock_->smoothDeltaTime; }
+    static double time() { return clock_->time; }
+    static double unscaledTime() { return clock_->unscaledTime; }
+    static long long frameCount() { return clock_->frameCount; }
+    static float timeScale() { return clock_->timeScale; }
     // Negative values are clamped to 0.
     static void SetTimeScale(float scale);
+
+private:
+    friend class Engine;
+    // The clock of the current engine, or one standing still when there is none; the engine
+    // points it at its own clock whenever it becomes the current one.
+    static inline const FrameTime kIdle{};
+    static inline const FrameTime* clock_ = &kIdle;
 };
 
 }  // namespace engine

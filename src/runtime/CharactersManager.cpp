@@ -211,8 +211,11 @@ void CharactersManager::Move() {
     // Characters destroyed with their routine leave empty handles behind.
     std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
     const size_t n = enemies.size();  // characters made during this loop first move next frame
+    // Nothing is destroyed before the frame's destruction point, so every handle left is live
+    // for the whole loop: the characters are reached directly, without a look at each one's
+    // life token.
     for (size_t i = 0; i < n && i < enemies.size(); ++i)
-        if (Enemy* e = enemies[i].get()) e->Move();
+        if (Enemy* e = enemies[i].raw()) e->Move();
 }
 
 void CharactersManager::Stop() {

@@ -268,6 +268,17 @@ void Enemy::CheckCollisions() {
     if (!list) return;
     // Touches are found first, then handled in list order: handling a touch moves nobody, so
     // finding them first changes nothing.
+    const RoutineCharacters::Entry* mine =
+        list == filedIn && filedIndex < list->size() ? &list->entries()[filedIndex] : nullptr;
+    if (mine && mine->enemy == this && mine->x == place_.x && mine->y == place_.y && mine->z == place_.z) {
+        constexpr int kFew = 8;
+        Enemy* few[kFew];
+        if (const int n = list->FindTouchingEntry(filedIndex, radius, few, kFew); n >= 0) {
+            for (int k = 0; k < n; ++k)
+                if (Enemy* other = few[k]; other != this && other->isShown_) Interact(*other);
+            return;
+        }
+    }
     std::vector<Enemy*> touching;
     touching.swap(touching_);  // keeps the scratch list's room, and stays right if a touch checks again
     list->FindTouching(place_, radius, touching);

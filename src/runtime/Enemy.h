@@ -27,6 +27,42 @@ class TemplateFields;
 
 class Enemy : public RoutineItem {
 public:
+    // What every frame's step and touch check read comes first and together, so that moving
+    // a crowd touches as few cache lines per character as possible.
+    float radius = 0.3f;
+    float step = 0.0f;
+    float distance = 0.0f;
+
+protected:
+    bool isAlive_ = true;
+    bool isShown_ = true;
+
+private:
+    bool moveParticlesPlaying_ = false;
+    float moveSpeed_ = 0.0f;
+    engine::Vector3 place_;  // the local position last given (read by the others' touch checks)
+    // Where prevNode and nextNode stand (their local positions when they were taken): nodes do
+    // not move during a play, so a step needs no look at them.
+    engine::Vector3 prevPos_;
+    engine::Vector3 nextPos_;
+    float dirX_ = 1.0f;  // cos and sin of angle
+    float dirY_ = 0.0f;
+
+public:
+    // The list of its routine's characters under which the characters manager files this
+    // character for meetings (owned by the manager), and its place in that list.
+    RoutineCharacters* filedIn = nullptr;
+    size_t filedIndex = 0;
+    engine::Ref<Node> nextNode;
+    engine::Ref<Node> prevNode;
+    engine::TweenHandle showTween;
+    engine::Ref<CharactersManager> charactersManager;
+    std::vector<engine::Ref<EnemyEye>> eyes;
+
+private:
+    std::vector<Enemy*> touching_;  // scratch list of a touch check
+
+public:
     static constexpr float kMinSpeed = 1.0f;
     static constexpr float kMaxSpeed = 30.0f;
     static constexpr float kShowTime = 0.3f;
@@ -41,32 +77,20 @@ public:
     engine::CallbackList<Enemy&> OnHideComplete;
     engine::CallbackList<Enemy&> OnMergeComplete;
 
-    float radius = 0.3f;
     engine::Ref<engine::GameObject> all;
-    std::vector<engine::Ref<EnemyEye>> eyes;
     engine::Ref<engine::GameObject> moveParticles;
     engine::Ref<engine::GameObject> killParticles;
-    engine::Ref<CharactersManager> charactersManager;
     bool showAfterMerge = false;
     engine::Ref<Node> startNode;
-    engine::Ref<Node> prevNode;
-    engine::Ref<Node> nextNode;
     float baseSpeed = 0.0f;
     const EnemyWaveInfo* waveInfo = nullptr;
     float angle = 0.0f;
-    float step = 0.0f;
-    float distance = 0.0f;
     float lastMoveSpeed = 0.0f;
     bool removeAfterHiding = false;
     engine::Ref<Node> continueNode;
-    engine::TweenHandle showTween;
     bool moveToNextNodeAfterMerge = false;
     // Creation order among the characters of a play (the order they move and meet in).
     long long serial = 0;
-    // The list of its routine's characters under which the characters manager files this
-    // character for meetings (owned by the manager), and its place in that list.
-    RoutineCharacters* filedIn = nullptr;
-    size_t filedIndex = 0;
 
     // What kind of character this is; heroes answer None.
     virtual EnemyType enemyType() const = 0;
@@ -119,22 +143,10 @@ protected:
     // This frame's step at the given time scale.
     float FrameStep(float timeScale) const;
 
-    bool isAlive_ = true;
-    bool isShown_ = true;
 
 private:
     engine::Routine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 
-    float moveSpeed_ = 0.0f;
     void Place(const engine::Vector3& local);
-    engine::Vector3 place_;  // the local position last given (read by the others' touch checks)
-    std::vector<Enemy*> touching_;  // scratch list of a touch check
-    // Where prevNode and nextNode stand (their local positions when they were taken): nodes do
-    // not move during a play, so a step needs no look at them.
-    engine::Vector3 prevPos_;
-    engine::Vector3 nextPos_;
-    float dirX_ = 1.0f;  // cos and sin of angle
-    float dirY_ = 0.0f;
-    bool moveParticlesPlaying_ = false;
 };

@@ -6,12 +6,14 @@
 #include "runtime/Enemy.h"
 
 namespace {
-// Cells are clamped to this many either way, so a far-off or broken position still has one.
-constexpr float kCellLimit = 1073741824.0f;  // 2^30
+// Half cells are clamped to this many either way, so a far-off or broken position still has one.
+constexpr float kHalfCellLimit = 1073741824.0f;  // 2^30
 // Cells are never smaller than this, even when every radius is 0.
 constexpr float kMinCell = 0.05f;
 // Buckets a search remembers having walked; past that it sorts out repeats afterwards.
 constexpr int kMaxWalked = 16;
+// Touches an entry's search keeps on the stack before it spills into the heap.
+constexpr int kMaxHits = 16;
 }  // namespace
 
 void RoutineCharacters::Insert(Enemy& character) {
@@ -43,20 +45,49 @@ void RoutineCharacters::Rehash() {
     // its rounding slack either way) spans at most two cells each way.
     const float cell = std::max(4.05f * maxAbsRadius_, kMinCell);
     invCell_ = std::isfinite(cell) ? 1.0f / cell : 0.0f;
+    invHalfCell_ = 2.0f * invCell_;
+    // A little less than half a cell: an entry's own search stays within its nearest block.
+    halfCell_ = invCell_ > 0.0f ? 0.499f / invCell_ : 0.0f;
     size_t buckets = 16;
     while (buckets < 2 * entries_.size()) buckets *= 2;
     heads_.assign(buckets, -1);
     mask_ = static_cast<std::uint32_t>(buckets - 1);
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        Link(static_cast<std::int32_t>(i), BucketOf(CellOf(e.x), CellOf(e.y)));
+        e.bucket = e.prev = e.next = -1;  // the buckets were all emptied
+        Place(static_cast<std::int32_t>(i), HalfCellOf(e.x), HalfCellOf(e.y));
     }
 }
 
-std::int32_t RoutineCharacters::CellOf(float v) const {
-    float c = v * invCell_;
-    if (!(c > -kCellLimit)) c = -kCellLimit;  // NaN too
-    if (c > kCellLimit) c = kCellLimit;
+void RoutineCharacters::Place(std::int32_t index, std::int32_t hx, std::int32_t hy) {
+    Entry& e = entries_[static_cast<size_t>(index)];
+    e.hx = hx;
+    e.hy = hy;
+    const std::int32_t bucket = BucketOf(hx >> 1, hy >> 1);
+    if (bucket != e.bucket) {
+        if (e.bucket >= 0) Unlink(index);
+        Link(index, bucket);
+    }
+    SetNear(e);
+}
+
+void RoutineCharacters::SetNear(Entry& e) const {
+    // In the lower half of its cell the block reaches one cell down, in the upper half one up.
+    const std::int32_t bx = (e.hx - 1) >> 1, by = (e.hy - 1) >> 1;
+    const std::int32_t b[4] = {BucketOf(bx, by), BucketOf(bx + 1, by), BucketOf(bx, by + 1), BucketOf(bx + 1, by + 1)};
+    for (int k = 0; k < 4; ++k) {
+        e.near[k] = b[k];
+        for (int j = 0; j < k; ++j)
+            if (b[j] == b[k]) e.near[k] = -1;
+    }
+}
+
+std::int32_t RoutineCharacters::HalfCellOf(float v) const {
+    // v * (2 / cell) is exactly twice v * (1 / cell), so a half cell always lies in the cell
+    // that CellOf gives.
+    float c = v * invHalfCell_;
+    if (!(c > -kHalfCellLimit)) c = -kHalfCellLimit;  // NaN too
+    if (c > kHalfCellLimit) c = kHalfCellLimit;
     // Rounded down without a library call (this runs for every step of every character).
     auto cell = static_cast<std::int32_t>(c);
     if (c < static_cast<float>(cell)) --cell;
@@ -94,11 +125,34 @@ void RoutineCharacters::SetPosition(size_t index, const engine::Vector3& p) {
     e.x = p.x;
     e.y = p.y;
     e.z = p.z;
-    const std::int32_t bucket = BucketOf(CellOf(p.x), CellOf(p.y));
-    if (bucket == e.bucket) return;
-    const auto i = static_cast<std::int32_t>(index);
-    Unlink(i);
-    Link(i, bucket);
+    const std::int32_t hx = HalfCellOf(p.x), hy = HalfCellOf(p.y);
+    if (hx != e.hx || hy != e.hy) Place(static_cast<std::int32_t>(index), hx, hy);
+}
+
+int RoutineCharacters::FindTouchingEntry(size_t index, float radius, Enemy** out, int capacity) const {
+    if (index >= entries_.size() || nanRadius_) return -1;
+    const Entry& me = entries_[index];
+    const engine::Vector3 p(me.x, me.y, me.z);
+    const float reach = std::abs(radius) + maxAbsRadius_;
+    const float bound = reach * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
+    if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
+    std::int32_t hits[kMaxHits];
+    int hitCount = 0;
+    for (std::int32_t bucket : me.near) {
+        if (bucket < 0) continue;
+        for (std::int32_t i = heads_[static_cast<size_t>(bucket)]; i >= 0;) {
+            const Entry& e = entries_[static_cast<size_t>(i)];
+            if (Touches(e, p, radius)) {
+                if (hitCount == kMaxHits || hitCount == capacity) return -1;  // a crowd
+                hits[hitCount++] = i;
+            }
+            i = e.next;
+        }
+    }
+    // Creation order is list order. Most searches find one character (the mover itself).
+    if (hitCount > 1) std::sort(hits, hits + hitCount);
+    for (int k = 0; k < hitCount; ++k) out[k] = entries_[static_cast<size_t>(hits[k])].enemy;
+    return hitCount;
 }
 
 bool RoutineCharacters::Touches(const Entry& e, const engine::Vector3& p, float radius) {

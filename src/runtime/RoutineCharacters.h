@@ -15,7 +15,8 @@ class Routine;
 
 class RoutineCharacters {
 public:
-    struct Entry {
+    // One cache line each: a touch search reads a few whole entries.
+    struct alignas(64) Entry {
         float x = 0.0f, y = 0.0f, z = 0.0f;
         float radius = 0.0f;
         Enemy* enemy = nullptr;
@@ -23,6 +24,11 @@ public:
         std::int32_t bucket = -1;
         std::int32_t prev = -1;
         std::int32_t next = -1;
+        // The half cell holding the position (two per cell each way), and the buckets of the
+        // two-by-two block of cells nearest to it (-1 where a bucket repeats): every touch of
+        // this entry's own search lies in that block.
+        std::int32_t hx = 0, hy = 0;
+        std::int32_t near[4] = {-1, -1, -1, -1};
     };
 
     explicit RoutineCharacters(const Routine* routine) : routine_(routine) {}
@@ -42,12 +48,21 @@ public:
     // Replaces `out` with the characters touching a circle of `radius` at `p` (their centres no
     // farther than `radius` + their own radius, in three dimensions), in creation order.
     void FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const;
+    // The same for a circle of `radius` at the entry `index`'s own position (a mover checking
+    // for touches where it stands), written to `out`: the count found, or -1 when more than
+    // `capacity` touch or the search is not an ordinary one (FindTouching answers those).
+    // The usual case needs no cell arithmetic at all.
+    int FindTouchingEntry(size_t index, float radius, Enemy** out, int capacity) const;
 
 private:
     // Recomputes the cell size and every bucket (after the list changed shape).
     void Rehash();
     std::int32_t BucketOf(std::int32_t cx, std::int32_t cy) const;
-    std::int32_t CellOf(float v) const;
+    std::int32_t CellOf(float v) const { return HalfCellOf(v) >> 1; }  // rounds down
+    std::int32_t HalfCellOf(float v) const;
+    // Files the entry's half cell, bucket and nearest block for its position.
+    void Place(std::int32_t index, std::int32_t hx, std::int32_t hy);
+    void SetNear(Entry& e) const;
     void Link(std::int32_t index, std::int32_t bucket);
     void Unlink(std::int32_t index);
     static bool Touches(const Entry& e, const engine::Vector3& p, float radius);
@@ -57,6 +72,8 @@ private:
     std::vector<std::int32_t> heads_;  // first entry of each bucket, -1 when empty
     std::uint32_t mask_ = 0;           // heads_.size() - 1 (a power of two less one)
     float invCell_ = 1.0f;             // 1 / cell size
+    float invHalfCell_ = 2.0f;         // 2 / cell size
+    float halfCell_ = 0.5f;            // the widest bound an entry's own search may have
     float maxAbsRadius_ = 0.0f;        // largest |radius| filed
     bool nanRadius_ = false;           // some radius is not a number
     mutable std::vector<std::int32_t> found_;

@@ -67,8 +67,18 @@ TEST_P(RoutineCharactersSearch, FindsWhatAllPairsFindInCreationOrder) {
             const RoutineCharacters::Entry& e = list.entries()[i];
             ASSERT_EQ(e.enemy->filedIndex, i) << when;
             const engine::Vector3 p(e.x, e.y, e.z);
+            const std::vector<Enemy*> expected = AllPairs(list, p, e.enemy->radius);
             list.FindTouching(p, e.enemy->radius, found);
-            ASSERT_EQ(found, AllPairs(list, p, e.enemy->radius)) << when << ", character " << i;
+            ASSERT_EQ(found, expected) << when << ", character " << i;
+            // The mover's own search answers the same, or hands a crowd or an unusual search
+            // back (never a wrong or cut-short list).
+            Enemy* few[4];
+            const int n = list.FindTouchingEntry(i, e.enemy->radius, few, 4);
+            if (n >= 0)
+                ASSERT_EQ(std::vector<Enemy*>(few, few + n), expected) << when << ", own search of " << i;
+            else  // only a crowd, or a place so far out that rounding needs the wide search
+                ASSERT_TRUE(expected.size() > 4 || std::abs(e.x) + std::abs(e.y) > 1.0e3f)
+                    << when << ", own search of " << i << " gave up on " << expected.size();
             // A point between characters, and a wider search.
             const engine::Vector3 q(e.x + 0.3f, e.y - 0.2f, 0.0f);
             list.FindTouching(q, 0.7f, found);
