@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -62,7 +63,7 @@ struct Templates::Pending {
 };
 
 GameObject* Templates::Build(const TemplateNode& node, GameObject* parent, const std::string& path,
-                             std::vector<Pending>& pending) {
+                             std::vector<Pending>& pending, std::initializer_list<ComponentRegistry::Factory> leaveOut) {
     if (node.tooDeep) {
         Log::Error(kTag, "template \"{}\" nests too deep", path);
         return nullptr;
@@ -79,6 +80,8 @@ GameObject* Templates::Build(const TemplateNode& node, GameObject* parent, const
     obj->children_.reserve(node.children.size());
     for (const auto& d : node.components) {
         const ComponentRegistry::Factory* factory = d.factory ? d.factory : ComponentRegistry::Find(d.type);
+        if (factory && leaveOut.size() && std::find(leaveOut.begin(), leaveOut.end(), *factory) != leaveOut.end())
+            continue;
         auto comp = factory ? (*factory)() : nullptr;
         if (!comp) {
             Log::Warn(kTag, "template \"{}\": unknown component type \"{}\" skipped", path, d.type);
@@ -88,7 +91,7 @@ GameObject* Templates::Build(const TemplateNode& node, GameObject* parent, const
         Component* raw = obj->Attach(std::move(comp), /*awaken=*/false);
         pending.push_back({raw, obj, &d});
     }
-    for (const auto& ch : node.children) Build(ch, obj, path, pending);
+    for (const auto& ch : node.children) Build(ch, obj, path, pending, leaveOut);
     return obj;
 }
 
@@ -114,10 +117,13 @@ std::shared_ptr<const Template> Templates::Load(std::string_view path) {
     return t;
 }
 
-GameObject* Templates::Instantiate(const Template& tmpl, GameObject* parent) {
+GameObject* Templates::Instantiate(const Template& tmpl, GameObject* parent) { return Instantiate(tmpl, parent, {}); }
+
+GameObject* Templates::Instantiate(const Template& tmpl, GameObject* parent,
+                                   std::initializer_list<ComponentRegistry::Factory> leaveOut) {
     std::vector<Pending> pending;
     pending.reserve(tmpl.compiled.componentCount);
-    GameObject* root = Build(tmpl.compiled, parent, tmpl.path, pending);
+    GameObject* root = Build(tmpl.compiled, parent, tmpl.path, pending, leaveOut);
     if (!root) return nullptr;
     for (auto& p : pending) p.component->LoadFields(TemplateFields(*p.desc->fields, p.desc->index, *root, *p.object));
     for (auto& p : pending) p.object->Awaken(*p.component);

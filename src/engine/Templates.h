@@ -3,6 +3,7 @@
 // "Game/Skin1/Nodes/BeginNode". Loaded templates are cached by path for the whole run. A missing
 // or broken template gives nullptr and one log line; an unknown component type inside one is
 // skipped with a warning.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,12 +25,17 @@ public:
     // then the tree is awoken top-down (Awake, OnEnable). Returns the root, or nullptr.
     static GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
+    // The same, without the components that the given factories make (as if the template did
+    // not list them; nullptr entries are ignored). For callers that would destroy those parts
+    // before they could do anything.
+    static GameObject* Instantiate(const Template& tmpl, GameObject* parent,
+                                   std::initializer_list<ComponentRegistry::Factory> leaveOut);
     static void ClearCache();
 
 private:
     struct Pending;
     static GameObject* Build(const TemplateNode& node, GameObject* parent, const std::string& path,
-                             std::vector<Pending>& pending);
+                             std::vector<Pending>& pending, std::initializer_list<ComponentRegistry::Factory> leaveOut);
 };
 
 }  // namespace engine

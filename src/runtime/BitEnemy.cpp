@@ -11,9 +11,9 @@ TIBERON_COMPONENT(BitEnemy);
 
 void BitEnemy::LoadFields(const engine::TemplateFields& fields) {
     Enemy::LoadFields(fields);
-    for (const auto& path : engine::Json::GetArray(fields.json(), "parts"))
+    for (const auto& path : fields.Array("parts"))
         if (path.is_string())
-            if (engine::GameObject* o = fields.root().Find(path.get<std::string>()))
+            if (engine::GameObject* o = fields.root().Find(path.get_ref<const std::string&>()))
                 if (BitPart* p = o->GetComponent<BitPart>()) parts.emplace_back(p);
 }
 

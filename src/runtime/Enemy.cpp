@@ -1,6 +1,7 @@
 #include "runtime/Enemy.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "audio/SoundFX.h"
 #include "engine/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "runtime/BitPart.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/EndNode.h"
@@ -31,9 +33,11 @@ void Enemy::LoadFields(const engine::TemplateFields& fields) {
     all = fields.Object("all");
     moveParticles = fields.Object("moveParticles");
     killParticles = fields.Object("killParticles");
-    for (const auto& path : engine::Json::GetArray(fields.json(), "eyes")) {
-        engine::GameObject* o = path.is_string() ? fields.root().Find(path.get<std::string>()) : nullptr;
-        if (!o && path.is_string() && path.get<std::string>().empty()) o = &fields.root();
+    for (const auto& path : fields.Array("eyes")) {
+        if (!path.is_string()) continue;
+        const std::string& name = path.get_ref<const std::string&>();
+        engine::GameObject* o = fields.root().Find(name);
+        if (!o && name.empty()) o = &fields.root();
         if (EnemyEye* eye = o ? o->GetComponent<EnemyEye>() : nullptr) {
             eye->enemy = this;
             eyes.emplace_back(eye);
@@ -310,11 +314,32 @@ void Enemy::VanishAfterKill() {
     RemoveLater(kRemoveDelay);
 }
 
+namespace {
+// The parts of a character's tree that only show, in the order of a depth-first search for each
+// kind (the order GetComponentsInChildren gives).
+struct Visuals {
+    std::vector<engine::Component*> eyes, parts, particles;
+};
+void CollectVisuals(const engine::GameObject& o, const Enemy& self, Visuals& out) {
+    for (const auto& c : o.components()) {
+        engine::Component* comp = c.get();
+        if (comp->isDestroyed() || comp == &self) continue;
+        // Most parts are pictures, which are none of the three kinds.
+        if (typeid(*comp) == typeid(engine::SpriteRenderer)) continue;
+        if (dynamic_cast<EnemyEye*>(comp)) out.eyes.push_back(comp);
+        if (dynamic_cast<BitPart*>(comp)) out.parts.push_back(comp);
+        if (dynamic_cast<engine::ParticleSystem*>(comp)) out.particles.push_back(comp);
+    }
+    for (const engine::GameObject* ch : o.children()) CollectVisuals(*ch, self, out);
+}
+}  // namespace
+
 void Enemy::DropVisuals() {
-    for (EnemyEye* eye : gameObject()->GetComponentsInChildren<EnemyEye>(true)) engine::GameObject::Destroy(eye);
-    for (BitPart* part : gameObject()->GetComponentsInChildren<BitPart>(true)) engine::GameObject::Destroy(part);
-    for (auto* particles : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
-        engine::GameObject::Destroy(particles);
+    Visuals v;
+    CollectVisuals(*gameObject(), *this, v);
+    for (engine::Component* eye : v.eyes) engine::GameObject::Destroy(eye);
+    for (engine::Component* part : v.parts) engine::GameObject::Destroy(part);
+    for (engine::Component* particles : v.particles) engine::GameObject::Destroy(particles);
     eyes.clear();
 }
 

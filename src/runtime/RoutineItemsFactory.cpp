@@ -9,8 +9,11 @@
 #include "level/DetailInfo.h"
 #include "level/EnemyWaveInfo.h"
 #include "level/NodeInfo.h"
+#include "engine/render/ParticleSystem.h"
+#include "runtime/BitPart.h"
 #include "runtime/Detail.h"
 #include "runtime/Enemy.h"
+#include "runtime/EnemyEye.h"
 #include "runtime/Game.h"
 #include "runtime/Node.h"
 #include "runtime/NodePath.h"
@@ -23,6 +26,25 @@ using engine::Vector3;
 namespace {
 constexpr const char* kTag = "RoutineItemsFactory";
 const Vector3 kOutOfSight(0.0f, 1000.0f, 0.0f);
+
+// The factories of the parts that a character takes out at its start in a play that nothing
+// draws (Enemy::DropVisuals: its eyes, circling parts and particle systems), each checked once
+// to make what it is expected to make.
+struct VisualOnly {
+    engine::ComponentRegistry::Factory eye = nullptr, part = nullptr, particles = nullptr;
+};
+template <typename T>
+engine::ComponentRegistry::Factory FactoryOf(const char* name) {
+    const engine::ComponentRegistry::Factory* slot = engine::ComponentRegistry::Find(name);
+    if (!slot) return nullptr;
+    const auto sample = (*slot)();
+    return dynamic_cast<T*>(sample.get()) ? *slot : nullptr;
+}
+const VisualOnly& VisualOnlyFactories() {
+    static const VisualOnly v{FactoryOf<EnemyEye>("EnemyEye"), FactoryOf<BitPart>("BitPart"),
+                              FactoryOf<engine::ParticleSystem>("ParticleSystem")};
+    return v;
+}
 }  // namespace
 
 void RoutineItemsFactory::Init() {
@@ -70,8 +92,15 @@ std::shared_ptr<const engine::Template> RoutineItemsFactory::Cached(
 }
 
 template <typename T>
-T* RoutineItemsFactory::Make(const engine::Template& tmpl, engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* object = engine::Templates::Instantiate(tmpl, parent);
+T* RoutineItemsFactory::Make(const engine::Template& tmpl, engine::GameObject* parent, const std::string& name,
+                              bool leaveVisualsOut) {
+    engine::GameObject* object = nullptr;
+    if (leaveVisualsOut) {
+        const VisualOnly& v = VisualOnlyFactories();
+        object = engine::Templates::Instantiate(tmpl, parent, {v.eye, v.part, v.particles});
+    } else {
+        object = engine::Templates::Instantiate(tmpl, parent);
+    }
     T* item = object ? object->GetComponent<T>() : nullptr;
     if (!item) {
         if (object) engine::GameObject::Destroy(object);
@@ -125,7 +154,14 @@ int RoutineItemsFactory::ChooseLook(EnemyType type) {
     return look;
 }
 
-Enemy* RoutineItemsFactory::GetEnemyObject(EnemyType type) {
+Enemy* RoutineItemsFactory::GetEnemyObject(EnemyType type) { return MakeEnemy(type, false); }
+
+bool RoutineItemsFactory::PlayDropsVisuals() const {
+    const Game* g = game.get();
+    return g && !g->visuals;
+}
+
+Enemy* RoutineItemsFactory::MakeEnemy(EnemyType type, bool leaveVisualsOut) {
     if (type != EnemyType::Bit && type != EnemyType::Glitch && type != EnemyType::Battery) {
         engine::Log::Warn(kTag, "no enemy of type {}", static_cast<int>(type));
         return nullptr;
@@ -138,7 +174,7 @@ Enemy* RoutineItemsFactory::GetEnemyObject(EnemyType type) {
     int number = 0;
     if (type == EnemyType::Bit) number = bitNum;
     if (type == EnemyType::Glitch) number = glitchNum;
-    Enemy* enemy = Make<Enemy>(*t, nullptr, typeName + std::to_string(number));
+    Enemy* enemy = Make<Enemy>(*t, nullptr, typeName + std::to_string(number), leaveVisualsOut);
     if (!enemy) return nullptr;
     if (type == EnemyType::Bit) ++bitNum;
     if (type == EnemyType::Glitch) ++glitchNum;
@@ -146,7 +182,7 @@ Enemy* RoutineItemsFactory::GetEnemyObject(EnemyType type) {
 }
 
 Enemy* RoutineItemsFactory::GetEnemy(Routine& routine, const EnemyWaveInfo& waveInfo) {
-    Enemy* enemy = GetEnemyObject(waveInfo.type);
+    Enemy* enemy = MakeEnemy(waveInfo.type, PlayDropsVisuals());
     if (!enemy) return nullptr;
     enemy->baseSpeed = waveInfo.speed;
     enemy->waveInfo = &waveInfo;
@@ -155,7 +191,7 @@ Enemy* RoutineItemsFactory::GetEnemy(Routine& routine, const EnemyWaveInfo& wave
 }
 
 Enemy* RoutineItemsFactory::GetEnemy(Enemy& baseEnemy, Node* startNode) {
-    Enemy* enemy = GetEnemyObject(baseEnemy.enemyType());
+    Enemy* enemy = MakeEnemy(baseEnemy.enemyType(), PlayDropsVisuals());
     if (!enemy) return nullptr;
     enemy->baseSpeed = baseEnemy.baseSpeed;
     enemy->startNode = startNode;

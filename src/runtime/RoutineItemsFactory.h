@@ -46,6 +46,8 @@ public:
     Detail* GetDetail(Routine& routine, DetailInfo& detailInfo);
     NodePath* GetNodePath(Node& node, int index);
     Enemy* GetEnemyObject(EnemyType type);
+    // A character for the characters manager of this factory's game. In a play that nothing
+    // draws the parts it would take out at its start (Enemy::DropVisuals) are never made.
     Enemy* GetEnemy(Routine& routine, const EnemyWaveInfo& waveInfo);
     Enemy* GetEnemy(Enemy& baseEnemy, Node* startNode);
     // The look number the next enemy of that type gets (updates the memory of recent looks).
@@ -54,8 +56,12 @@ public:
 private:
     // An instance of `tmpl` under `parent`, named `name` and put out of sight, with its
     // component T; nullptr (and nothing left behind) when the template has no T.
+    // leaveVisualsOut: without the parts Enemy::DropVisuals takes out.
     template <typename T>
-    T* Make(const engine::Template& tmpl, engine::GameObject* parent, const std::string& name);
+    T* Make(const engine::Template& tmpl, engine::GameObject* parent, const std::string& name,
+            bool leaveVisualsOut = false);
+    Enemy* MakeEnemy(EnemyType type, bool leaveVisualsOut);
+    bool PlayDropsVisuals() const;
     std::shared_ptr<const engine::Template> Cached(std::map<std::string, std::shared_ptr<const engine::Template>>& cache,
                                                    const std::string& folder, const std::string& name);
 };
