@@ -18,7 +18,7 @@ void BatteryEnemy::Start() {
 
 void BatteryEnemy::Move() {
     Enemy::Move();
-    if (inMove() && isShown_) CheckCollisions();
+    CheckCollisions();  // it looks only while moving and shown
 }
 
 void BatteryEnemy::Interact(Enemy& other) {

@@ -19,7 +19,7 @@ void BitEnemy::LoadFields(const engine::TemplateFields& fields) {
 
 void BitEnemy::Move() {
     Enemy::Move();
-    if (inMove() && isShown_) CheckCollisions();
+    CheckCollisions();  // it looks only while moving and shown
 }
 
 void BitEnemy::Interact(Enemy& other) {

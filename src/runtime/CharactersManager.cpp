@@ -214,8 +214,12 @@ void CharactersManager::Move() {
     // Nothing is destroyed before the frame's destruction point, so every handle left is live
     // for the whole loop: the characters are reached directly, without a look at each one's
     // life token.
+    const Game* g = game.get();
+    realTimeSteps_ = g && g->placement == GamePlacement::Manual;
+    movingAll_ = true;
     for (size_t i = 0; i < n && i < enemies.size(); ++i)
         if (Enemy* e = enemies[i].raw()) e->Move();
+    movingAll_ = false;
 }
 
 void CharactersManager::Stop() {

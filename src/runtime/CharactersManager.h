@@ -73,6 +73,10 @@ public:
     const RoutineCharacters* CharactersOf(const Routine* routine) const;
     // Files a character under the routine it is in now (called when it is put on a node).
     void File(Enemy& character);
+    // While Move runs through the characters: whether their steps follow real time (a manual
+    // example's game) rather than game time; the same for every character of the frame.
+    bool movingAll() const { return movingAll_; }
+    bool realTimeSteps() const { return realTimeSteps_; }
 
 protected:
     void Awake() override;
@@ -82,6 +86,8 @@ private:
     void Unfile(Enemy& character);
     std::unordered_map<const Routine*, std::unique_ptr<RoutineCharacters>> byRoutine_;
     long long nextSerial_ = 0;
+    bool movingAll_ = false;
+    bool realTimeSteps_ = false;
     engine::Routine CreateHeroLater();
     engine::ScopedConnection routineCreated_;
     engine::ScopedConnection routineRemoved_;

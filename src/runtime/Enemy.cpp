@@ -120,8 +120,15 @@ void Enemy::GetNextNode() {
 }
 
 float Enemy::FrameStep(float timeScale) const {
-    Game* game = GetGame();
-    if (game && game->placement == GamePlacement::Manual) return moveSpeed_ * engine::Time::unscaledDeltaTime();
+    const CharactersManager* cm = charactersManager.get();
+    bool realTime = false;
+    if (cm && cm->movingAll()) {
+        realTime = cm->realTimeSteps();
+    } else {
+        const Game* game = GetGame();
+        realTime = game && game->placement == GamePlacement::Manual;
+    }
+    if (realTime) return moveSpeed_ * engine::Time::unscaledDeltaTime();
     if (timeScale == 0.0f) return 0.0f;
     return moveSpeed_ * engine::Time::smoothDeltaTime();
 }
@@ -263,7 +270,7 @@ void Enemy::Kill() {
 }
 
 void Enemy::CheckCollisions() {
-    if (!isAlive_ || !inMove() || !isShown_) return;
+    if (!isAlive_ || !isShown_ || !inMove()) return;
     CharactersManager* cm = charactersManager.get();
     if (!cm) return;
     // The characters of this routine, in creation order (the manager keeps them filed).
@@ -277,9 +284,9 @@ void Enemy::CheckCollisions() {
     if (mine && mine->enemy == this && mine->x == place_.x && mine->y == place_.y && mine->z == place_.z) {
         constexpr int kFew = 8;
         Enemy* few[kFew];
-        if (const int n = list->FindTouchingEntry(filedIndex, radius, few, kFew); n >= 0) {
+        if (const int n = list->FindOthersTouching(filedIndex, radius, few, kFew); n >= 0) {
             for (int k = 0; k < n; ++k)
-                if (Enemy* other = few[k]; other != this && other->isShown_) Interact(*other);
+                if (few[k]->isShown_) Interact(*few[k]);
             return;
         }
     }

@@ -25,7 +25,7 @@ class GameObject;
 class TemplateFields;
 }  // namespace engine
 
-class Enemy : public RoutineItem {
+class alignas(64) Enemy : public RoutineItem {
 public:
     // What every frame's step and touch check read comes first and together, so that moving
     // a crowd touches as few cache lines per character as possible.

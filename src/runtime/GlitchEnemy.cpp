@@ -9,7 +9,7 @@ TIBERON_COMPONENT(GlitchEnemy);
 
 void GlitchEnemy::Move() {
     Enemy::Move();
-    if (inMove() && isShown_) CheckCollisions();
+    CheckCollisions();  // it looks only while moving and shown
 }
 
 void GlitchEnemy::Interact(Enemy& other) {

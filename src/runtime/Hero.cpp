@@ -84,7 +84,7 @@ void Hero::Move() {
             OnBatteryEmpty.Invoke(*this);
         }
     }
-    if (inMove() && isShown_) CheckCollisions();
+    CheckCollisions();  // it looks only while moving and shown
     if (!leafs.empty()) {
         const engine::Color c = GetBatteryColor();
         for (auto& leaf : leafs)

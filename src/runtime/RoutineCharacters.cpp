@@ -6,8 +6,6 @@
 #include "runtime/Enemy.h"
 
 namespace {
-// Half cells are clamped to this many either way, so a far-off or broken position still has one.
-constexpr float kHalfCellLimit = 1073741824.0f;  // 2^30
 // Cells are never smaller than this, even when every radius is 0.
 constexpr float kMinCell = 0.05f;
 // Buckets a search remembers having walked; past that it sorts out repeats afterwards.
@@ -75,23 +73,9 @@ void RoutineCharacters::SetNear(Entry& e) const {
     // In the lower half of its cell the block reaches one cell down, in the upper half one up.
     const std::int32_t bx = (e.hx - 1) >> 1, by = (e.hy - 1) >> 1;
     const std::int32_t b[4] = {BucketOf(bx, by), BucketOf(bx + 1, by), BucketOf(bx, by + 1), BucketOf(bx + 1, by + 1)};
-    for (int k = 0; k < 4; ++k) {
-        e.near[k] = b[k];
-        for (int j = 0; j < k; ++j)
-            if (b[j] == b[k]) e.near[k] = -1;
-    }
-}
-
-std::int32_t RoutineCharacters::HalfCellOf(float v) const {
-    // v * (2 / cell) is exactly twice v * (1 / cell), so a half cell always lies in the cell
-    // that CellOf gives.
-    float c = v * invHalfCell_;
-    if (!(c > -kHalfCellLimit)) c = -kHalfCellLimit;  // NaN too
-    if (c > kHalfCellLimit) c = kHalfCellLimit;
-    // Rounded down without a library call (this runs for every step of every character).
-    auto cell = static_cast<std::int32_t>(c);
-    if (c < static_cast<float>(cell)) --cell;
-    return cell;
+    e.nearCount = 0;
+    for (int k = 0; k < 4; ++k)
+        if (std::find(e.near, e.near + e.nearCount, b[k]) == e.near + e.nearCount) e.near[e.nearCount++] = b[k];
 }
 
 std::int32_t RoutineCharacters::BucketOf(std::int32_t cx, std::int32_t cy) const {
@@ -119,37 +103,26 @@ void RoutineCharacters::Unlink(std::int32_t index) {
     e.prev = e.next = e.bucket = -1;
 }
 
-void RoutineCharacters::SetPosition(size_t index, const engine::Vector3& p) {
-    if (index >= entries_.size()) return;
-    Entry& e = entries_[index];
-    e.x = p.x;
-    e.y = p.y;
-    e.z = p.z;
-    const std::int32_t hx = HalfCellOf(p.x), hy = HalfCellOf(p.y);
-    if (hx != e.hx || hy != e.hy) Place(static_cast<std::int32_t>(index), hx, hy);
-}
-
-int RoutineCharacters::FindTouchingEntry(size_t index, float radius, Enemy** out, int capacity) const {
+int RoutineCharacters::FindOthersTouching(size_t index, float radius, Enemy** out, int capacity) const {
     if (index >= entries_.size() || nanRadius_) return -1;
     const Entry& me = entries_[index];
     const engine::Vector3 p(me.x, me.y, me.z);
     const float reach = std::abs(radius) + maxAbsRadius_;
     const float bound = reach * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
     if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
+    const auto self = static_cast<std::int32_t>(index);
     std::int32_t hits[kMaxHits];
     int hitCount = 0;
-    for (std::int32_t bucket : me.near) {
-        if (bucket < 0) continue;
-        for (std::int32_t i = heads_[static_cast<size_t>(bucket)]; i >= 0;) {
+    for (int k = 0; k < me.nearCount; ++k)
+        for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
             const Entry& e = entries_[static_cast<size_t>(i)];
-            if (Touches(e, p, radius)) {
+            if (i != self && Touches(e, p, radius)) {
                 if (hitCount == kMaxHits || hitCount == capacity) return -1;  // a crowd
                 hits[hitCount++] = i;
             }
             i = e.next;
         }
-    }
-    // Creation order is list order. Most searches find one character (the mover itself).
+    // Creation order is list order. Most searches find nobody but the mover.
     if (hitCount > 1) std::sort(hits, hits + hitCount);
     for (int k = 0; k < hitCount; ++k) out[k] = entries_[static_cast<size_t>(hits[k])].enemy;
     return hitCount;

@@ -24,11 +24,12 @@ public:
         std::int32_t bucket = -1;
         std::int32_t prev = -1;
         std::int32_t next = -1;
-        // The half cell holding the position (two per cell each way), and the buckets of the
-        // two-by-two block of cells nearest to it (-1 where a bucket repeats): every touch of
-        // this entry's own search lies in that block.
+        // The half cell holding the position (two per cell each way), and the distinct buckets
+        // of the two-by-two block of cells nearest to it: every touch of this entry's own
+        // search lies in that block.
         std::int32_t hx = 0, hy = 0;
         std::int32_t near[4] = {-1, -1, -1, -1};
+        std::int32_t nearCount = 0;
     };
 
     explicit RoutineCharacters(const Routine* routine) : routine_(routine) {}
@@ -43,23 +44,43 @@ public:
     void Insert(Enemy& character);
     // Takes the character at `index` out of the list.
     void Erase(size_t index);
-    // Moves the entry at `index` to `p`.
-    void SetPosition(size_t index, const engine::Vector3& p);
+    // Moves the entry at `index` to `p` (every step of every character: inline, and only a
+    // change of half cell costs more than the stores).
+    void SetPosition(size_t index, const engine::Vector3& p) {
+        if (index >= entries_.size()) return;
+        Entry& e = entries_[index];
+        e.x = p.x;
+        e.y = p.y;
+        e.z = p.z;
+        const std::int32_t hx = HalfCellOf(p.x), hy = HalfCellOf(p.y);
+        if (hx != e.hx || hy != e.hy) Place(static_cast<std::int32_t>(index), hx, hy);
+    }
     // Replaces `out` with the characters touching a circle of `radius` at `p` (their centres no
     // farther than `radius` + their own radius, in three dimensions), in creation order.
     void FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const;
-    // The same for a circle of `radius` at the entry `index`'s own position (a mover checking
-    // for touches where it stands), written to `out`: the count found, or -1 when more than
-    // `capacity` touch or the search is not an ordinary one (FindTouching answers those).
-    // The usual case needs no cell arithmetic at all.
-    int FindTouchingEntry(size_t index, float radius, Enemy** out, int capacity) const;
+    // The others (the entry itself left out) touching a circle of `radius` at the entry
+    // `index`'s own position, as a mover checks where it stands, written to `out` in creation
+    // order: the count found, or -1 when more than `capacity` touch or the search is not an
+    // ordinary one (FindTouching answers those). The usual case needs no cell arithmetic.
+    int FindOthersTouching(size_t index, float radius, Enemy** out, int capacity) const;
 
 private:
     // Recomputes the cell size and every bucket (after the list changed shape).
     void Rehash();
     std::int32_t BucketOf(std::int32_t cx, std::int32_t cy) const;
     std::int32_t CellOf(float v) const { return HalfCellOf(v) >> 1; }  // rounds down
-    std::int32_t HalfCellOf(float v) const;
+    std::int32_t HalfCellOf(float v) const {
+        // v * (2 / cell) is exactly twice v * (1 / cell), so a half cell always lies in the
+        // cell that CellOf gives. Clamped, so a far-off or broken position still has one.
+        constexpr float kLimit = 1073741824.0f;  // 2^30
+        float c = v * invHalfCell_;
+        if (!(c > -kLimit)) c = -kLimit;  // NaN too
+        if (c > kLimit) c = kLimit;
+        // Rounded down without a library call.
+        auto cell = static_cast<std::int32_t>(c);
+        if (c < static_cast<float>(cell)) --cell;
+        return cell;
+    }
     // Files the entry's half cell, bucket and nearest block for its position.
     void Place(std::int32_t index, std::int32_t hx, std::int32_t hy);
     void SetNear(Entry& e) const;

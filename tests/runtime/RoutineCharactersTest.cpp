@@ -70,14 +70,16 @@ TEST_P(RoutineCharactersSearch, FindsWhatAllPairsFindInCreationOrder) {
             const std::vector<Enemy*> expected = AllPairs(list, p, e.enemy->radius);
             list.FindTouching(p, e.enemy->radius, found);
             ASSERT_EQ(found, expected) << when << ", character " << i;
-            // The mover's own search answers the same, or hands a crowd or an unusual search
-            // back (never a wrong or cut-short list).
+            // The mover's own search finds the same others, or hands a crowd or an unusual
+            // search back (never a wrong or cut-short list).
             Enemy* few[4];
-            const int n = list.FindTouchingEntry(i, e.enemy->radius, few, 4);
+            std::vector<Enemy*> others = expected;
+            std::erase(others, e.enemy);
+            const int n = list.FindOthersTouching(i, e.enemy->radius, few, 4);
             if (n >= 0)
-                ASSERT_EQ(std::vector<Enemy*>(few, few + n), expected) << when << ", own search of " << i;
+                ASSERT_EQ(std::vector<Enemy*>(few, few + n), others) << when << ", own search of " << i;
             else  // only a crowd, or a place so far out that rounding needs the wide search
-                ASSERT_TRUE(expected.size() > 4 || std::abs(e.x) + std::abs(e.y) > 1.0e3f)
+                ASSERT_TRUE(others.size() > 4 || std::abs(e.x) + std::abs(e.y) > 1.0e3f)
                     << when << ", own search of " << i << " gave up on " << expected.size();
             // A point between characters, and a wider search.
             const engine::Vector3 q(e.x + 0.3f, e.y - 0.2f, 0.0f);
