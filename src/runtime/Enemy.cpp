@@ -150,8 +150,12 @@ void Enemy::Move() {
         const Vector3 here = place_;
         const Vector3 there = nextPos_;
         const float dx = there.x - here.x, dy = there.y - here.y;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        if (d > step) {
+        const float q = dx * dx + dy * dy;
+        // Far from the next node (the square clearly beyond the step's, whose root then is
+        // beyond the step too) no root is needed; near it the exact distance decides.
+        const bool far = q > step * step * 1.000004f;
+        const float d = far ? 0.0f : std::sqrt(q);
+        if (far || d > step) {
             distance += step;
         } else {
             prevNode = next;
