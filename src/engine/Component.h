@@ -13,6 +13,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Json.h"
+#include "engine/ObjectPool.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -26,6 +27,9 @@ class Component {
 public:
     Component() = default;
     virtual ~Component();
+    // Components live in the object pool (every type made from the registry is small).
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 

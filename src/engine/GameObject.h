@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectPool.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
 
@@ -29,6 +30,8 @@ public:
 
     ~GameObject();
     GameObject(const GameObject&) = delete;
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
