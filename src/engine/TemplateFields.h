@@ -85,6 +85,15 @@ public:
         const Json::Value* v = Find(key);
         return v ? Json::AsString(*v, def) : def;
     }
+    // target = String(key, target), without copying target when the field is absent.
+    void StringInto(std::string_view key, std::string& target) const {
+        const Json::Value* v = Find(key);
+        if (!v) return;
+        if (v->is_string())
+            target = v->get_ref<const std::string&>();
+        else
+            target = Json::AsString(*v, target);
+    }
     // The member if it is an array, else a shared empty one (as Json::GetArray on json()).
     const Json::Value& Array(std::string_view key) const {
         const Json::Value* v = Find(key);

@@ -83,10 +83,10 @@ std::string RoutineItemsFactory::GetPath(RoutineItemKind kind) const {
 }
 
 std::shared_ptr<const engine::Template> RoutineItemsFactory::Cached(
-    std::map<std::string, std::shared_ptr<const engine::Template>>& cache, const std::string& folder,
+    std::map<std::string, std::shared_ptr<const engine::Template>>& cache, RoutineItemKind kind,
     const std::string& name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto t = engine::Templates::Load(folder + name);
+    auto t = engine::Templates::Load(GetPath(kind) + name);
     cache.emplace(name, t);
     return t;
 }
@@ -114,7 +114,7 @@ T* RoutineItemsFactory::Make(const engine::Template& tmpl, engine::GameObject* p
 
 Node* RoutineItemsFactory::GetNode(Routine& routine, NodeInfo& nodeInfo) {
     const std::string name = std::string(ToName(nodeInfo.type)) + "Node";
-    auto t = Cached(nodePrefabs, GetPath(RoutineItemKind::Nodes), name);
+    auto t = Cached(nodePrefabs, RoutineItemKind::Nodes, name);
     if (!t) return nullptr;
     Node* node = Make<Node>(*t, routine.gameObject(), "Node" + std::to_string(nodeInfo.id));
     if (!node) return nullptr;
@@ -125,7 +125,7 @@ Node* RoutineItemsFactory::GetNode(Routine& routine, NodeInfo& nodeInfo) {
 
 Detail* RoutineItemsFactory::GetDetail(Routine& routine, DetailInfo& detailInfo) {
     const std::string name = std::string(ToName(detailInfo.type)) + "Detail";
-    auto t = Cached(detailPrefabs, GetPath(RoutineItemKind::Details), name);
+    auto t = Cached(detailPrefabs, RoutineItemKind::Details, name);
     if (!t) return nullptr;
     Detail* detail = Make<Detail>(*t, routine.gameObject(), "Detail" + std::to_string(detailInfo.id));
     if (!detail) return nullptr;
@@ -142,11 +142,19 @@ NodePath* RoutineItemsFactory::GetNodePath(Node& node, int index) {
 int RoutineItemsFactory::ChooseLook(EnemyType type) {
     if (type != EnemyType::Bit && type != EnemyType::Glitch) return 1;
     const bool bit = type == EnemyType::Bit;
-    const int looks = bit ? kBitLooks : kGlitchLooks;
     std::vector<int>& memory = bit ? bitIds : glitchIds;
     const size_t keep = bit ? kBitMemory : kGlitchMemory;
-    std::vector<int> all;
-    for (int i = 1; i <= looks; ++i) all.push_back(i);
+    static const std::vector<int> bitLooks = [] {
+        std::vector<int> v;
+        for (int i = 1; i <= kBitLooks; ++i) v.push_back(i);
+        return v;
+    }();
+    static const std::vector<int> glitchLooks = [] {
+        std::vector<int> v;
+        for (int i = 1; i <= kGlitchLooks; ++i) v.push_back(i);
+        return v;
+    }();
+    const std::vector<int>& all = bit ? bitLooks : glitchLooks;
     Game* g = game.get();
     const int look = g ? g->random.PickAvoiding(all, memory) : 1;
     memory.push_back(look);
@@ -169,7 +177,7 @@ Enemy* RoutineItemsFactory::MakeEnemy(EnemyType type, bool leaveVisualsOut) {
     const int look = ChooseLook(type);
     const std::string typeName(ToName(type));
     const std::string name = typeName + "Enemy" + std::to_string(look);
-    auto t = Cached(enemyPrefabs, GetPath(RoutineItemKind::Characters), name);
+    auto t = Cached(enemyPrefabs, RoutineItemKind::Characters, name);
     if (!t) return nullptr;
     int number = 0;
     if (type == EnemyType::Bit) number = bitNum;

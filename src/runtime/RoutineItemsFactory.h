@@ -62,6 +62,7 @@ private:
             bool leaveVisualsOut = false);
     Enemy* MakeEnemy(EnemyType type, bool leaveVisualsOut);
     bool PlayDropsVisuals() const;
+    // The template `name` of the folder of `kind`, loaded on its first use.
     std::shared_ptr<const engine::Template> Cached(std::map<std::string, std::shared_ptr<const engine::Template>>& cache,
-                                                   const std::string& folder, const std::string& name);
+                                                   RoutineItemKind kind, const std::string& name);
 };

@@ -134,7 +134,7 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
 
 void ParticleSystem::LoadFields(const TemplateFields& f) {
     Renderer::LoadFields(f);
-    sprite = f.String("sprite", sprite);
+    f.StringInto("sprite", sprite);
     duration = f.Float("duration", duration);
     loop = f.Bool("loop", loop);
     playOnAwake = f.Bool("playOnAwake", playOnAwake);

@@ -12,7 +12,7 @@ std::uint64_t Renderer::DrawSignature() const {
 }
 
 void Renderer::LoadFields(const TemplateFields& f) {
-    sortingLayerName = f.String("sortingLayer", sortingLayerName);
+    f.StringInto("sortingLayer", sortingLayerName);
     sortingOrder = f.Int("sortingOrder", sortingOrder);
 }
 

@@ -97,7 +97,7 @@ std::uint64_t SpriteRenderer::DrawSignature() const {
 
 void SpriteRenderer::LoadFields(const TemplateFields& f) {
     Renderer::LoadFields(f);
-    sprite = f.String("sprite", sprite);
+    f.StringInto("sprite", sprite);
     color = f.ColorValue("color", color);
     flipX = f.Bool("flipX", flipX);
     flipY = f.Bool("flipY", flipY);
