@@ -283,12 +283,10 @@ void Enemy::CheckCollisions() {
     if (!list) return;
     // Touches are found first, then handled in list order: handling a touch moves nobody, so
     // finding them first changes nothing.
-    const RoutineCharacters::Entry* mine =
-        list == filedIn && filedIndex < list->size() ? &list->entries()[filedIndex] : nullptr;
-    if (mine && mine->enemy == this && mine->x == place_.x && mine->y == place_.y && mine->z == place_.z) {
+    if (list == filedIn) {
         constexpr int kFew = 8;
         Enemy* few[kFew];
-        if (const int n = list->FindOthersTouching(filedIndex, radius, few, kFew); n >= 0) {
+        if (const int n = list->FindOthersTouching(*this, place_, radius, few, kFew); n >= 0) {
             for (int k = 0; k < n; ++k)
                 if (few[k]->isShown_) Interact(*few[k]);
             return;

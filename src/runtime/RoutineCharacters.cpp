@@ -10,8 +10,6 @@ namespace {
 constexpr float kMinCell = 0.05f;
 // Buckets a search remembers having walked; past that it sorts out repeats afterwards.
 constexpr int kMaxWalked = 16;
-// Touches an entry's search keeps on the stack before it spills into the heap.
-constexpr int kMaxHits = 16;
 }  // namespace
 
 void RoutineCharacters::Insert(Enemy& character) {
@@ -103,28 +101,28 @@ void RoutineCharacters::Unlink(std::int32_t index) {
     e.prev = e.next = e.bucket = -1;
 }
 
-int RoutineCharacters::FindOthersTouching(size_t index, float radius, Enemy** out, int capacity) const {
+int RoutineCharacters::FindOthersTouching(const Enemy& self, const engine::Vector3& p, float radius, Enemy** out,
+                                          int capacity) const {
+    const size_t index = self.filedIndex;
     if (index >= entries_.size() || nanRadius_) return -1;
     const Entry& me = entries_[index];
-    const engine::Vector3 p(me.x, me.y, me.z);
-    const float reach = std::abs(radius) + maxAbsRadius_;
-    const float bound = reach * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
+    if (me.enemy != &self || me.x != p.x || me.y != p.y || me.z != p.z) return -1;
+    const float bound = (std::abs(radius) + maxAbsRadius_) * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
     if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
-    const auto self = static_cast<std::int32_t>(index);
-    std::int32_t hits[kMaxHits];
+    const auto mine = static_cast<std::int32_t>(index);
     int hitCount = 0;
     for (int k = 0; k < me.nearCount; ++k)
         for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
             const Entry& e = entries_[static_cast<size_t>(i)];
-            if (i != self && Touches(e, p, radius)) {
-                if (hitCount == kMaxHits || hitCount == capacity) return -1;  // a crowd
-                hits[hitCount++] = i;
+            if (i != mine && Touches(e, p, radius)) {
+                if (hitCount == capacity) return -1;  // a crowd
+                out[hitCount++] = e.enemy;
             }
             i = e.next;
         }
-    // Creation order is list order. Most searches find nobody but the mover.
-    if (hitCount > 1) std::sort(hits, hits + hitCount);
-    for (int k = 0; k < hitCount; ++k) out[k] = entries_[static_cast<size_t>(hits[k])].enemy;
+    // Creation order is list order (and serial order). Most searches find nobody.
+    if (hitCount > 1)
+        std::sort(out, out + hitCount, [](const Enemy* a, const Enemy* b) { return a->filedIndex < b->filedIndex; });
     return hitCount;
 }
 

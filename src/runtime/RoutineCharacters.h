@@ -58,11 +58,12 @@ public:
     // Replaces `out` with the characters touching a circle of `radius` at `p` (their centres no
     // farther than `radius` + their own radius, in three dimensions), in creation order.
     void FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const;
-    // The others (the entry itself left out) touching a circle of `radius` at the entry
-    // `index`'s own position, as a mover checks where it stands, written to `out` in creation
-    // order: the count found, or -1 when more than `capacity` touch or the search is not an
-    // ordinary one (FindTouching answers those). The usual case needs no cell arithmetic.
-    int FindOthersTouching(size_t index, float radius, Enemy** out, int capacity) const;
+    // The others touching a circle of `radius` at `p` where the filed character `self`
+    // stands (as a mover checks after its step), written to `out` in creation order: the
+    // count found, or -1 when more than `capacity` touch, `self` is not filed here at `p`, or
+    // the search is not an ordinary one (FindTouching answers those). The usual case needs no
+    // cell arithmetic.
+    int FindOthersTouching(const Enemy& self, const engine::Vector3& p, float radius, Enemy** out, int capacity) const;
 
 private:
     // Recomputes the cell size and every bucket (after the list changed shape).
