@@ -16,11 +16,6 @@ void BatteryEnemy::Start() {
     Enemy::Start();
 }
 
-void BatteryEnemy::Move() {
-    Enemy::Move();
-    CheckCollisions();  // it looks only while moving and shown
-}
-
 void BatteryEnemy::Interact(Enemy& other) {
     if (other.enemyType() == EnemyType::Battery) MergeWith(other);
 }

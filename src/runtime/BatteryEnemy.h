@@ -10,7 +10,7 @@ public:
     engine::Ref<engine::GameObject> particles;
 
     EnemyType enemyType() const override { return EnemyType::Battery; }
-    void Move() override;
+    BatteryEnemy() { checksTouchesWhenMoving_ = true; }
     void Kill() override { Kill(false); }
     void Kill(bool showParticles);
     void LoadFields(const engine::TemplateFields& fields) override;

@@ -17,11 +17,6 @@ void BitEnemy::LoadFields(const engine::TemplateFields& fields) {
                 if (BitPart* p = o->GetComponent<BitPart>()) parts.emplace_back(p);
 }
 
-void BitEnemy::Move() {
-    Enemy::Move();
-    CheckCollisions();  // it looks only while moving and shown
-}
-
 void BitEnemy::Interact(Enemy& other) {
     switch (other.enemyType()) {
         case EnemyType::Bit: MergeWith(other); break;

@@ -12,7 +12,7 @@ public:
     std::vector<engine::Ref<BitPart>> parts;
 
     EnemyType enemyType() const override { return EnemyType::Bit; }
-    void Move() override;
+    BitEnemy() { checksTouchesWhenMoving_ = true; }
     void Kill() override;
     void FinishMoving() override;
     void LoadFields(const engine::TemplateFields& fields) override;

@@ -119,7 +119,7 @@ void Enemy::GetNextNode() {
     }
 }
 
-float Enemy::FrameStep(float timeScale) const {
+[[gnu::always_inline]] inline float Enemy::FrameStep(float timeScale) const {
     const CharactersManager* cm = charactersManager.get();
     bool realTime = false;
     if (cm && cm->movingAll()) {
@@ -134,6 +134,11 @@ float Enemy::FrameStep(float timeScale) const {
 }
 
 void Enemy::Move() {
+    Step();
+    if (checksTouchesWhenMoving_) CheckCollisions();  // it looks only while moving and shown
+}
+
+void Enemy::Step() {
     for (auto& e : eyes)
         if (EnemyEye* eye = e.get()) eye->Move();
     const float timeScale = engine::Time::timeScale();  // read once: nothing here changes it
@@ -193,7 +198,7 @@ void Enemy::Move() {
     }
 }
 
-void Enemy::Place(const Vector3& local) {
+[[gnu::always_inline]] inline void Enemy::Place(const Vector3& local) {
     place_ = local;
     gameObject()->SetLocalPosition(local);
     if (filedIn)

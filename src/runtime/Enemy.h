@@ -36,6 +36,7 @@ public:
 protected:
     bool isAlive_ = true;
     bool isShown_ = true;
+    bool checksTouchesWhenMoving_ = false;  // Move ends with CheckCollisions
 
 private:
     bool moveParticlesPlaying_ = false;
@@ -110,6 +111,8 @@ public:
     void MoveToNode(Node* node);
     virtual void FinishMoving();
     void GetNextNode();
+    // One frame: the step along the path, then (for the kinds that act on what they touch
+    // as they go) the touch check.
     virtual void Move();
     void Show(float delay);
     virtual void ShowComplete();
@@ -145,6 +148,8 @@ protected:
 
 
 private:
+    // The step of Move.
+    void Step();
     engine::Routine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 

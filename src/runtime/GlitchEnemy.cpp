@@ -7,11 +7,6 @@
 
 TIBERON_COMPONENT(GlitchEnemy);
 
-void GlitchEnemy::Move() {
-    Enemy::Move();
-    CheckCollisions();  // it looks only while moving and shown
-}
-
 void GlitchEnemy::Interact(Enemy& other) {
     switch (other.enemyType()) {
         case EnemyType::Glitch: MergeWith(other); break;

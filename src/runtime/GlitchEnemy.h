@@ -6,7 +6,7 @@
 class GlitchEnemy : public Enemy {
 public:
     EnemyType enemyType() const override { return EnemyType::Glitch; }
-    void Move() override;
+    GlitchEnemy() { checksTouchesWhenMoving_ = true; }
     void Kill() override;
     void FinishMoving() override;
 
