@@ -9,6 +9,7 @@
 //   OnDestroy  once, when its object (or the component) is destroyed at the frame's end
 // Deferred routines started here belong to this component and stop when it is destroyed.
 #include <memory>
+#include <new>
 #include <string>
 
 #include "engine/Coroutine.h"
@@ -30,6 +31,9 @@ public:
     // Components live in the object pool (every type made from the registry is small).
     static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
+    // The pool's blocks are 16-byte aligned; a type that asks for more comes from the heap.
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
