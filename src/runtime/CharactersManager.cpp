@@ -236,8 +236,8 @@ void CharactersManager::Move() {
     for (size_t i = 0; i < n && i < enemies.size(); ++i) {
         // A step waits on memory more than on arithmetic: the characters a few places ahead
         // are fetched while this one moves.
-        if (i + 4 < enemies.size()) PrefetchCharacter(enemies[i + 4].raw());
-        if (i + 2 < enemies.size()) PrefetchPlacing(enemies[i + 2].raw());
+        if (i + 8 < enemies.size()) PrefetchCharacter(enemies[i + 8].raw());
+        if (i + 4 < enemies.size()) PrefetchPlacing(enemies[i + 4].raw());
         if (Enemy* e = enemies[i].raw()) e->Move();
     }
     movingAll_ = false;
