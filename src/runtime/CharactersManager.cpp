@@ -19,22 +19,6 @@
 
 TIBERON_COMPONENT(CharactersManager);
 
-namespace {
-// What a step reads of the character itself: the first cache lines of the object, where the
-// moving state is kept.
-void PrefetchCharacter(const Enemy* e) {
-    const char* at = reinterpret_cast<const char*>(e);
-    for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
-}
-
-// What a step writes besides: the object's transform and the character's filing.
-void PrefetchPlacing(const Enemy* e) {
-    if (!e) return;
-    if (const engine::GameObject* o = e->gameObject()) __builtin_prefetch(&o->localPosition());
-    if (e->filedIn && e->filedIndex < e->filedIn->size()) __builtin_prefetch(&e->filedIn->entries()[e->filedIndex]);
-}
-}  // namespace
-
 void CharactersManager::Awake() { heroStats.ResetForLevel(); }
 
 void CharactersManager::Init() {
@@ -233,13 +217,8 @@ void CharactersManager::Move() {
     const Game* g = game.get();
     realTimeSteps_ = g && g->placement == GamePlacement::Manual;
     movingAll_ = true;
-    for (size_t i = 0; i < n && i < enemies.size(); ++i) {
-        // A step waits on memory more than on arithmetic: the characters a few places ahead
-        // are fetched while this one moves.
-        if (i + 8 < enemies.size()) PrefetchCharacter(enemies[i + 8].raw());
-        if (i + 4 < enemies.size()) PrefetchPlacing(enemies[i + 4].raw());
+    for (size_t i = 0; i < n && i < enemies.size(); ++i)
         if (Enemy* e = enemies[i].raw()) e->Move();
-    }
     movingAll_ = false;
 }
 

@@ -119,8 +119,9 @@ void Enemy::GetNextNode() {
     }
 }
 
-[[gnu::always_inline]] inline float Enemy::FrameStep(float timeScale) const {
-    const CharactersManager* cm = charactersManager.get();
+float Enemy::FrameStep(float timeScale) const { return StepLength(timeScale, charactersManager.get()); }
+
+[[gnu::always_inline]] inline float Enemy::StepLength(float timeScale, const CharactersManager* cm) const {
     bool realTime = false;
     if (cm && cm->movingAll()) {
         realTime = cm->realTimeSteps();
@@ -134,11 +135,18 @@ void Enemy::GetNextNode() {
 }
 
 void Enemy::Move() {
-    Step();
-    if (checksTouchesWhenMoving_) CheckCollisions();  // it looks only while moving and shown
+    CharactersManager* cm = nullptr;
+    const bool onTheWay = Step(cm);
+    if (!checksTouchesWhenMoving_) return;
+    // It looks only while alive, moving and shown; a step on the way between two nodes has
+    // already made sure of the first two.
+    if (!onTheWay)
+        CheckCollisions();
+    else if (isShown_)
+        TouchOthers(cm);
 }
 
-void Enemy::Step() {
+bool Enemy::Step(CharactersManager*& cm) {
     for (auto& e : eyes)
         if (EnemyEye* eye = e.get()) eye->Move();
     const float timeScale = engine::Time::timeScale();  // read once: nothing here changes it
@@ -148,10 +156,11 @@ void Enemy::Step() {
     // A character that does not move in this frame has stepped nothing: distance counters add
     // the step, so a stale one would count a standing (squashing, hiding) hero as running.
     step = 0.0f;
-    if (!isAlive_ || showTween.isActive()) return;
+    if (!isAlive_ || showTween.isActive()) return false;
 
     if (Node* next = nextNode.get()) {
-        step = FrameStep(timeScale);
+        cm = charactersManager.get();
+        step = StepLength(timeScale, cm);
         const Vector3 here = place_;
         const Vector3 there = nextPos_;
         const float dx = there.x - here.x, dy = there.y - here.y;
@@ -162,6 +171,15 @@ void Enemy::Step() {
         const float d = far ? 0.0f : std::sqrt(q);
         if (far || d > step) {
             distance += step;
+            if (prevNode) {
+                // On the way between two nodes: nothing else changed.
+                const Vector3 p(prevPos_.x + distance * dirX_, prevPos_.y + distance * dirY_, 0.0f);
+                place_ = p;
+                gameObject()->SetLocalPosition(p);
+                if (filedIn && cm) filedIn->SetPosition(filedIndex, p);
+                return true;
+            }
+            return false;
         } else {
             prevNode = next;
             prevPos_ = nextPos_;
@@ -196,6 +214,7 @@ void Enemy::Step() {
         GetNextNode();
         if (nextNode) SetMoveSpeed(lastMoveSpeed);
     }
+    return false;
 }
 
 [[gnu::always_inline]] inline void Enemy::Place(const Vector3& local) {
@@ -280,7 +299,10 @@ void Enemy::Kill() {
 
 void Enemy::CheckCollisions() {
     if (!isAlive_ || !isShown_ || !inMove()) return;
-    CharactersManager* cm = charactersManager.get();
+    TouchOthers(charactersManager.get());
+}
+
+[[gnu::always_inline]] inline void Enemy::TouchOthers(CharactersManager* cm) {
     if (!cm) return;
     // The characters of this routine, in creation order (the manager keeps them filed).
     const Routine* here = routine.get();
@@ -291,7 +313,7 @@ void Enemy::CheckCollisions() {
     if (list == filedIn) {
         constexpr int kFew = 8;
         Enemy* few[kFew];
-        if (const int n = list->FindOthersTouching(*this, place_, radius, few, kFew); n >= 0) {
+        if (const int n = list->FindOthersTouching(filedIndex, this, radius, few, kFew); n >= 0) {
             for (int k = 0; k < n; ++k)
                 if (few[k]->isShown_) Interact(*few[k]);
             return;

@@ -148,8 +148,13 @@ protected:
 
 
 private:
-    // The step of Move.
-    void Step();
+    // The step of Move; true for a step on the way between two nodes (alive, moving, nothing
+    // else happened), with `cm` the manager it looked up.
+    bool Step(CharactersManager*& cm);
+    // The touch check's search and handling, for a character known to be alive and moving.
+    void TouchOthers(CharactersManager* cm);
+    // FrameStep with the manager already looked up.
+    float StepLength(float timeScale, const CharactersManager* cm) const;
     engine::Routine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 

@@ -101,29 +101,8 @@ void RoutineCharacters::Unlink(std::int32_t index) {
     e.prev = e.next = e.bucket = -1;
 }
 
-int RoutineCharacters::FindOthersTouching(const Enemy& self, const engine::Vector3& p, float radius, Enemy** out,
-                                          int capacity) const {
-    const size_t index = self.filedIndex;
-    if (index >= entries_.size() || nanRadius_) return -1;
-    const Entry& me = entries_[index];
-    if (me.enemy != &self || me.x != p.x || me.y != p.y || me.z != p.z) return -1;
-    const float bound = (std::abs(radius) + maxAbsRadius_) * 1.0001f + (std::abs(p.x) + std::abs(p.y)) * 1e-6f + 1e-6f;
-    if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
-    const auto mine = static_cast<std::int32_t>(index);
-    int hitCount = 0;
-    for (int k = 0; k < me.nearCount; ++k)
-        for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
-            const Entry& e = entries_[static_cast<size_t>(i)];
-            if (i != mine && Touches(e, p, radius)) {
-                if (hitCount == capacity) return -1;  // a crowd
-                out[hitCount++] = e.enemy;
-            }
-            i = e.next;
-        }
-    // Creation order is list order (and serial order). Most searches find nobody.
-    if (hitCount > 1)
-        std::sort(out, out + hitCount, [](const Enemy* a, const Enemy* b) { return a->filedIndex < b->filedIndex; });
-    return hitCount;
+void RoutineCharacters::SortByList(Enemy** out, int count) {
+    std::sort(out, out + count, [](const Enemy* a, const Enemy* b) { return a->filedIndex < b->filedIndex; });
 }
 
 bool RoutineCharacters::Touches(const Entry& e, const engine::Vector3& p, float radius) {

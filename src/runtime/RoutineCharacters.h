@@ -4,6 +4,7 @@
 // A spatial hash over the positions lets a touch check look only at the characters near the
 // mover instead of at all of them; it still answers in creation order, the order in which
 // touches are handled, so a play meets the same characters in the same order either way.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,12 +59,37 @@ public:
     // Replaces `out` with the characters touching a circle of `radius` at `p` (their centres no
     // farther than `radius` + their own radius, in three dimensions), in creation order.
     void FindTouching(const engine::Vector3& p, float radius, std::vector<Enemy*>& out) const;
-    // The others touching a circle of `radius` at `p` where the filed character `self`
+    // The others touching a circle of `radius` where the character `self`, filed at `index`,
     // stands (as a mover checks after its step), written to `out` in creation order: the
-    // count found, or -1 when more than `capacity` touch, `self` is not filed here at `p`, or
-    // the search is not an ordinary one (FindTouching answers those). The usual case needs no
-    // cell arithmetic.
-    int FindOthersTouching(const Enemy& self, const engine::Vector3& p, float radius, Enemy** out, int capacity) const;
+    // count found, or -1 when more than `capacity` touch, `self` is not the one filed there,
+    // or the search is not an ordinary one (FindTouching answers those). Every mover runs it
+    // every frame: inline, and with no cell arithmetic.
+    int FindOthersTouching(size_t index, const Enemy* self, float radius, Enemy** out, int capacity) const {
+        if (index >= entries_.size() || nanRadius_) return -1;
+        const Entry& me = entries_[index];
+        if (me.enemy != self) return -1;
+        const float bound = (std::abs(radius) + maxAbsRadius_) * 1.0001f + (std::abs(me.x) + std::abs(me.y)) * 1e-6f + 1e-6f;
+        if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
+        const auto mine = static_cast<std::int32_t>(index);
+        int hitCount = 0;
+        for (int k = 0; k < me.nearCount; ++k)
+            for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
+                const Entry& e = entries_[static_cast<size_t>(i)];
+                if (i == mine) {
+                    i = e.next;
+                    continue;
+                }
+                const float dx = e.x - me.x, dy = e.y - me.y, dz = e.z - me.z;
+                const float reach = radius + e.radius;
+                if (dx * dx + dy * dy + dz * dz <= reach * reach) {
+                    if (hitCount == capacity) return -1;  // a crowd
+                    out[hitCount++] = e.enemy;
+                }
+                i = e.next;
+            }
+        if (hitCount > 1) SortByList(out, hitCount);  // creation order is list order
+        return hitCount;
+    }
 
 private:
     // Recomputes the cell size and every bucket (after the list changed shape).
@@ -75,8 +101,8 @@ private:
         // cell that CellOf gives. Clamped, so a far-off or broken position still has one.
         constexpr float kLimit = 1073741824.0f;  // 2^30
         float c = v * invHalfCell_;
-        if (!(c > -kLimit)) c = -kLimit;  // NaN too
-        if (c > kLimit) c = kLimit;
+        c = c > -kLimit ? c : -kLimit;  // NaN too
+        c = c < kLimit ? c : kLimit;
         // Rounded down without a library call.
         auto cell = static_cast<std::int32_t>(c);
         if (c < static_cast<float>(cell)) --cell;
@@ -88,6 +114,8 @@ private:
     void Link(std::int32_t index, std::int32_t bucket);
     void Unlink(std::int32_t index);
     static bool Touches(const Entry& e, const engine::Vector3& p, float radius);
+    // Puts found characters in list order.
+    static void SortByList(Enemy** out, int count);
 
     const Routine* routine_;
     std::vector<Entry> entries_;

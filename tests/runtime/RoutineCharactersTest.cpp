@@ -75,7 +75,7 @@ TEST_P(RoutineCharactersSearch, FindsWhatAllPairsFindInCreationOrder) {
             Enemy* few[4];
             std::vector<Enemy*> others = expected;
             std::erase(others, e.enemy);
-            const int n = list.FindOthersTouching(*e.enemy, p, e.enemy->radius, few, 4);
+            const int n = list.FindOthersTouching(i, e.enemy, e.enemy->radius, few, 4);
             if (n >= 0)
                 ASSERT_EQ(std::vector<Enemy*>(few, few + n), others) << when << ", own search of " << i;
             else  // only a crowd, or a place so far out that rounding needs the wide search
