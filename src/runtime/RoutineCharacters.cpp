@@ -18,14 +18,40 @@ void RoutineCharacters::Insert(Enemy& character) {
     Entry entry;
     entry.radius = character.radius;
     entry.enemy = &character;
-    entries_.insert(at, entry);
-    Rehash();
+    // The usual newcomer is the newest character, no wider than those filed, and there is
+    // room in the buckets: it only needs linking in. Anything else reshapes the whole list.
+    const bool plain = at == entries_.end() && std::abs(entry.radius) <= maxAbsRadius_ &&
+                       2 * (entries_.size() + 1) <= heads_.size();
+    if (!plain) {
+        entries_.insert(at, entry);
+        Rehash();
+        return;
+    }
+    entries_.push_back(entry);
+    const auto index = static_cast<std::int32_t>(entries_.size() - 1);
+    character.filedIndex = entries_.size() - 1;
+    Place(index, HalfCellOf(0.0f), HalfCellOf(0.0f));
 }
 
 void RoutineCharacters::Erase(size_t index) {
     if (index >= entries_.size()) return;
+    const auto gone = static_cast<std::int32_t>(index);
+    Unlink(gone);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    Rehash();
+    // The entries after it move down one place; the cells stay as they are (sized for a
+    // radius at least as wide as any left, which keeps every search right).
+    const auto shift = [gone](std::int32_t& i) {
+        if (i > gone) --i;
+    };
+    for (std::int32_t& head : heads_) shift(head);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        shift(e.prev);
+        shift(e.next);
+        if (i >= index) e.enemy->filedIndex = i;
+    }
+    // A list grown much smaller than its buckets gets fitted again.
+    if (heads_.size() > 16 && entries_.size() * 8 < heads_.size()) Rehash();
 }
 
 void RoutineCharacters::Rehash() {
