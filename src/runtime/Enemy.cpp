@@ -146,7 +146,7 @@ void Enemy::Move() {
         TouchOthers(cm);
 }
 
-bool Enemy::Step(CharactersManager*& cm) {
+[[gnu::always_inline]] inline bool Enemy::Step(CharactersManager*& cm) {
     for (auto& e : eyes)
         if (EnemyEye* eye = e.get()) eye->Move();
     const float timeScale = engine::Time::timeScale();  // read once: nothing here changes it
