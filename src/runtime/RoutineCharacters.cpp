@@ -97,9 +97,12 @@ void RoutineCharacters::SetNear(Entry& e) const {
     // In the lower half of its cell the block reaches one cell down, in the upper half one up.
     const std::int32_t bx = (e.hx - 1) >> 1, by = (e.hy - 1) >> 1;
     const std::int32_t b[4] = {BucketOf(bx, by), BucketOf(bx + 1, by), BucketOf(bx, by + 1), BucketOf(bx + 1, by + 1)};
-    e.nearCount = 0;
-    for (int k = 0; k < 4; ++k)
-        if (std::find(e.near, e.near + e.nearCount, b[k]) == e.near + e.nearCount) e.near[e.nearCount++] = b[k];
+    int n = 0;
+    e.near[n++] = b[0];
+    if (b[1] != b[0]) e.near[n++] = b[1];
+    if (b[2] != b[0] && b[2] != b[1]) e.near[n++] = b[2];
+    if (b[3] != b[0] && b[3] != b[1] && b[3] != b[2]) e.near[n++] = b[3];
+    e.nearCount = n;
 }
 
 std::int32_t RoutineCharacters::BucketOf(std::int32_t cx, std::int32_t cy) const {
