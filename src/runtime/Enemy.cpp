@@ -304,9 +304,10 @@ void Enemy::CheckCollisions() {
 
 [[gnu::always_inline]] inline void Enemy::TouchOthers(CharactersManager* cm) {
     if (!cm) return;
-    // The characters of this routine, in creation order (the manager keeps them filed).
-    const Routine* here = routine.get();
-    const RoutineCharacters* list = filedIn && filedIn->routine() == here ? filedIn : cm->CharactersOf(here);
+    // The characters of this routine, in creation order (the manager keeps them filed, and
+    // drops a routine's list when the routine goes, so the list it is filed in is live and
+    // names the routine it was filed for).
+    const RoutineCharacters* list = filedIn && filedIn->routine() == routine.raw() ? filedIn : cm->CharactersOf(routine.get());
     if (!list) return;
     // Touches are found first, then handled in list order: handling a touch moves nobody, so
     // finding them first changes nothing.
