@@ -122,6 +122,7 @@ void Engine::NotifyDestroyed(GameObject* object) {
 }
 
 void Engine::FlushDestroyed() {
+    if (destroyPending_) ++destructions_;
     FramePhase before = phase_;
     phase_ = FramePhase::Cleanup;
     for (int round = 0; destroyPending_ && round < 64; ++round) {

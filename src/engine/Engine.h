@@ -6,6 +6,7 @@
 // Structural changes requested during the frame (Destroy, LoadScene) happen at those points.
 // Game code reaches the running engine through Engine::Current() (set by the constructor,
 // restored by the destructor), so tests can run their own engine in isolation.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ public:
     void DestroyAll(bool includePersistent);
     // Frees everything marked for destruction now (the end-of-frame point).
     void FlushDestroyed();
+    // Counts the destruction points that freed something: while it stays the same, every
+    // object and component seen alive before is still alive.
+    std::uint64_t destructions() const { return destructions_; }
 
 private:
     friend class GameObject;
@@ -87,6 +91,7 @@ private:
     std::vector<Component*> destroyComps_;  // NotifyDestroyed's copies of the lists it walks
     std::vector<GameObject*> destroyKids_;
     bool destroyPending_ = false;
+    std::uint64_t destructions_ = 0;
     Engine* previous_ = nullptr;
     // Makes `engine` the current one (nullptr: none), its clock the one Time reads.
     static void MakeCurrent(Engine* engine);

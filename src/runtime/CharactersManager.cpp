@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -208,8 +209,13 @@ void CharactersManager::Move() {
         queue.swap(enemiesToRemove);
         for (auto& e : queue) RemoveEnemy(e.get());
     }
-    // Characters destroyed with their routine leave empty handles behind.
-    std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
+    // Characters destroyed with their routine leave empty handles behind (looked for only
+    // after something was destroyed).
+    const engine::Engine* engine = engine::Engine::CurrentOrNull();
+    if (!engine || engine->destructions() != destructionsSeen_) {
+        std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
+        if (engine) destructionsSeen_ = engine->destructions();
+    }
     const size_t n = enemies.size();  // characters made during this loop first move next frame
     // Nothing is destroyed before the frame's destruction point, so every handle left is live
     // for the whole loop: the characters are reached directly, without a look at each one's

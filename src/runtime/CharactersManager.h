@@ -4,6 +4,7 @@
 // creation order), removes the ones that finished, merged or died at the start of the next
 // frame, and makes the copies Parallel nodes ask for. It stops when the hero finishes or the
 // last hero dies, and can continue afterwards (boosters).
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -87,6 +88,7 @@ private:
     std::unordered_map<const Routine*, std::unique_ptr<RoutineCharacters>> byRoutine_;
     long long nextSerial_ = 0;
     bool movingAll_ = false;
+    std::uint64_t destructionsSeen_ = ~std::uint64_t{0};
     bool realTimeSteps_ = false;
     engine::Routine CreateHeroLater();
     engine::ScopedConnection routineCreated_;
