@@ -97,6 +97,25 @@ TEST_F(CharactersTest, TwoBitsMeetingMergeIntoOne) {
     EXPECT_EQ(Alive(EnemyType::Bit).size(), 1u);
 }
 
+TEST_F(CharactersTest, ACharacterDestroyedBehindTheManagersBackIsDroppedAndTheOthersGoOn) {
+    const std::string level = OneRoutine(
+        R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2,"e":"a"}]},{"id":2,"t":"i","x":0,"y":1,"nxt":[]},)"
+        R"({"id":3,"t":"o","x":10,"y":0,"nxt":[{"id":4,"e":"a"}]},{"id":4,"t":"i","x":10,"y":30,"nxt":[]},)"
+        R"({"id":5,"t":"o","x":20,"y":0,"nxt":[{"id":6,"e":"a"}]},{"id":6,"t":"i","x":20,"y":30,"nxt":[]})",
+        R"({"id":1,"t":"b","n":3,"d":0,"p":0,"s":2},{"id":2,"t":"b","n":5,"d":0,"p":0,"s":2})");
+    Start(level);
+    Seconds(1);
+    std::vector<Enemy*> bits = Alive(EnemyType::Bit);
+    ASSERT_EQ(bits.size(), 2u);
+    engine::GameObject::Destroy(bits[0]->gameObject());
+    const float before = bits[1]->moveDistance();
+    Seconds(1);
+    CharactersManager& cm = *play->game().charactersManager;
+    for (auto& e : cm.enemies) EXPECT_TRUE(e) << "a handle to a destroyed character is kept";
+    ASSERT_EQ(Alive(EnemyType::Bit).size(), 1u);
+    EXPECT_NEAR(bits[1]->moveDistance(), before + 2.0f, 0.1f);  // still running at 2 a second
+}
+
 TEST_F(CharactersTest, WavesWaitTheirDelayAndPeriodInGameTime) {
     const std::string level = OneRoutine(
         R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2,"e":"a"}]},{"id":2,"t":"i","x":0,"y":1,"nxt":[]},)"
