@@ -102,7 +102,14 @@ void RoutineCharacters::SetNear(Entry& e) const {
     if (b[1] != b[0]) e.near[n++] = b[1];
     if (b[2] != b[0] && b[2] != b[1]) e.near[n++] = b[2];
     if (b[3] != b[0] && b[3] != b[1] && b[3] != b[2]) e.near[n++] = b[3];
-    e.nearCount = n;
+    for (; n < 4; ++n) e.near[n] = -1;
+    // A search of radius r here reaches r + the widest radius filed, with a slack for the
+    // rounding of the exact test that grows with the distance from the origin (taken for
+    // anywhere in this half cell); it must stay within half a cell to keep to the block.
+    // Nothing is ordinary when some radius is not a number or the cells are unbounded.
+    const float far = std::abs(e.x) + std::abs(e.y) + (invCell_ > 0.0f ? 2.0f / invCell_ : 0.0f);
+    const float limit = (halfCell_ - 1e-6f - far * 1e-6f) / 1.0001f - maxAbsRadius_;
+    e.ownReach = nanRadius_ || !(invCell_ > 0.0f) || !std::isfinite(limit) ? -1.0f : limit;
 }
 
 std::int32_t RoutineCharacters::BucketOf(std::int32_t cx, std::int32_t cy) const {

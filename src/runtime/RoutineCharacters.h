@@ -26,11 +26,12 @@ public:
         std::int32_t prev = -1;
         std::int32_t next = -1;
         // The half cell holding the position (two per cell each way), and the distinct buckets
-        // of the two-by-two block of cells nearest to it: every touch of this entry's own
-        // search lies in that block.
+        // of the two-by-two block of cells nearest to it (-1 after the last): every touch of
+        // this entry's own search lies in that block.
         std::int32_t hx = 0, hy = 0;
         std::int32_t near[4] = {-1, -1, -1, -1};
-        std::int32_t nearCount = 0;
+        // The widest radius its own search can have there and stay within that block.
+        float ownReach = -1.0f;
     };
 
     explicit RoutineCharacters(const Routine* routine) : routine_(routine) {}
@@ -65,14 +66,13 @@ public:
     // or the search is not an ordinary one (FindTouching answers those). Every mover runs it
     // every frame: inline, and with no cell arithmetic.
     int FindOthersTouching(size_t index, const Enemy* self, float radius, Enemy** out, int capacity) const {
-        if (index >= entries_.size() || nanRadius_) return -1;
+        if (index >= entries_.size()) return -1;
         const Entry& me = entries_[index];
-        if (me.enemy != self) return -1;
-        const float bound = (std::abs(radius) + maxAbsRadius_) * 1.0001f + (std::abs(me.x) + std::abs(me.y)) * 1e-6f + 1e-6f;
-        if (!(bound <= halfCell_)) return -1;  // a wide, far-off or broken search
+        // Not filed here, or a wide, far-off or broken search.
+        if (me.enemy != self || !(std::abs(radius) <= me.ownReach)) return -1;
         const auto mine = static_cast<std::int32_t>(index);
         int hitCount = 0;
-        for (int k = 0; k < me.nearCount; ++k)
+        for (int k = 0; k < 4 && me.near[k] >= 0; ++k)
             for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
                 const Entry& e = entries_[static_cast<size_t>(i)];
                 if (i == mine) {
