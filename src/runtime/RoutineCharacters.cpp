@@ -6,6 +6,10 @@
 #include "runtime/Enemy.h"
 
 namespace {
+// Buckets kept for each filed character: so few cells share a bucket by chance that a search
+// walks mostly characters that are really near.
+constexpr size_t kBucketsPerEntry = 16;
+constexpr size_t kMinBuckets = 16;
 // Cells are never smaller than this, even when every radius is 0.
 constexpr float kMinCell = 0.05f;
 // Buckets a search remembers having walked; past that it sorts out repeats afterwards.
@@ -21,7 +25,7 @@ void RoutineCharacters::Insert(Enemy& character) {
     // The usual newcomer is the newest character, no wider than those filed, and there is
     // room in the buckets: it only needs linking in. Anything else reshapes the whole list.
     const bool plain = at == entries_.end() && std::abs(entry.radius) <= maxAbsRadius_ &&
-                       2 * (entries_.size() + 1) <= heads_.size();
+                       kBucketsPerEntry * (entries_.size() + 1) <= heads_.size();
     if (!plain) {
         entries_.insert(at, entry);
         Rehash();
@@ -51,7 +55,7 @@ void RoutineCharacters::Erase(size_t index) {
         if (i >= index) e.enemy->filedIndex = i;
     }
     // A list grown much smaller than its buckets gets fitted again.
-    if (heads_.size() > 16 && entries_.size() * 8 < heads_.size()) Rehash();
+    if (heads_.size() > kMinBuckets && 4 * kBucketsPerEntry * entries_.size() < heads_.size()) Rehash();
 }
 
 void RoutineCharacters::Rehash() {
@@ -70,8 +74,8 @@ void RoutineCharacters::Rehash() {
     invHalfCell_ = 2.0f * invCell_;
     // A little less than half a cell: an entry's own search stays within its nearest block.
     halfCell_ = invCell_ > 0.0f ? 0.499f / invCell_ : 0.0f;
-    size_t buckets = 16;
-    while (buckets < 2 * entries_.size()) buckets *= 2;
+    size_t buckets = kMinBuckets;
+    while (buckets < kBucketsPerEntry * entries_.size()) buckets *= 2;
     heads_.assign(buckets, -1);
     mask_ = static_cast<std::uint32_t>(buckets - 1);
     for (size_t i = 0; i < entries_.size(); ++i) {
