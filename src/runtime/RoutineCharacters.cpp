@@ -25,7 +25,7 @@ void RoutineCharacters::Insert(Enemy& character) {
     // The usual newcomer is the newest character, no wider than those filed, and there is
     // room in the buckets: it only needs linking in. Anything else reshapes the whole list.
     const bool plain = at == entries_.end() && std::abs(entry.radius) <= maxAbsRadius_ &&
-                       kBucketsPerEntry * (entries_.size() + 1) <= heads_.size();
+                       kBucketsPerEntry * (entries_.size() + 1) <= bucketCount_;
     if (!plain) {
         entries_.insert(at, entry);
         Rehash();
@@ -55,7 +55,7 @@ void RoutineCharacters::Erase(size_t index) {
         if (i >= index) e.enemy->filedIndex = i;
     }
     // A list grown much smaller than its buckets gets fitted again.
-    if (heads_.size() > kMinBuckets && 4 * kBucketsPerEntry * entries_.size() < heads_.size()) Rehash();
+    if (bucketCount_ > kMinBuckets && 4 * kBucketsPerEntry * entries_.size() < bucketCount_) Rehash();
 }
 
 void RoutineCharacters::Rehash() {
@@ -76,7 +76,8 @@ void RoutineCharacters::Rehash() {
     halfCell_ = invCell_ > 0.0f ? 0.499f / invCell_ : 0.0f;
     size_t buckets = kMinBuckets;
     while (buckets < kBucketsPerEntry * entries_.size()) buckets *= 2;
-    heads_.assign(buckets, -1);
+    heads_.assign(buckets + 1, -1);  // and one that stays empty
+    bucketCount_ = buckets;
     mask_ = static_cast<std::uint32_t>(buckets - 1);
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
@@ -101,12 +102,12 @@ void RoutineCharacters::SetNear(Entry& e) const {
     // In the lower half of its cell the block reaches one cell down, in the upper half one up.
     const std::int32_t bx = (e.hx - 1) >> 1, by = (e.hy - 1) >> 1;
     const std::int32_t b[4] = {BucketOf(bx, by), BucketOf(bx + 1, by), BucketOf(bx, by + 1), BucketOf(bx + 1, by + 1)};
-    int n = 0;
-    e.near[n++] = b[0];
-    if (b[1] != b[0]) e.near[n++] = b[1];
-    if (b[2] != b[0] && b[2] != b[1]) e.near[n++] = b[2];
-    if (b[3] != b[0] && b[3] != b[1] && b[3] != b[2]) e.near[n++] = b[3];
-    for (; n < 4; ++n) e.near[n] = -1;
+    // A bucket met again is walked once: the repeat reads the bucket that stays empty.
+    const auto empty = static_cast<std::int32_t>(bucketCount_);
+    e.near[0] = b[0];
+    e.near[1] = b[1] != b[0] ? b[1] : empty;
+    e.near[2] = b[2] != b[0] && b[2] != b[1] ? b[2] : empty;
+    e.near[3] = b[3] != b[0] && b[3] != b[1] && b[3] != b[2] ? b[3] : empty;
     // A search of radius r here reaches r + the widest radius filed, with a slack for the
     // rounding of the exact test that grows with the distance from the origin (taken for
     // anywhere in this half cell); it must stay within half a cell to keep to the block.
@@ -166,7 +167,7 @@ void RoutineCharacters::FindTouching(const engine::Vector3& p, float radius, std
         cy0 = CellOf(p.y - bound);
         cy1 = CellOf(p.y + bound);
         const long long cells = (static_cast<long long>(cx1) - cx0 + 1) * (static_cast<long long>(cy1) - cy0 + 1);
-        scanAll = cells > static_cast<long long>(heads_.size());
+        scanAll = cells > static_cast<long long>(bucketCount_);
     }
     if (scanAll) {
         for (size_t i = 0; i < entries_.size(); ++i)

@@ -25,9 +25,9 @@ public:
         std::int32_t bucket = -1;
         std::int32_t prev = -1;
         std::int32_t next = -1;
-        // The half cell holding the position (two per cell each way), and the distinct buckets
-        // of the two-by-two block of cells nearest to it (-1 after the last): every touch of
-        // this entry's own search lies in that block.
+        // The half cell holding the position (two per cell each way), and the buckets of the
+        // two-by-two block of cells nearest to it, each once (a repeat names the bucket that
+        // stays empty): every touch of this entry's own search lies in that block.
         std::int32_t hx = 0, hy = 0;
         std::int32_t near[4] = {-1, -1, -1, -1};
         // The widest radius its own search can have there and stay within that block.
@@ -72,7 +72,7 @@ public:
         if (me.enemy != self || !(std::abs(radius) <= me.ownReach)) return -1;
         const auto mine = static_cast<std::int32_t>(index);
         int hitCount = 0;
-        for (int k = 0; k < 4 && me.near[k] >= 0; ++k)
+        for (int k = 0; k < 4; ++k)
             for (std::int32_t i = heads_[static_cast<size_t>(me.near[k])]; i >= 0;) {
                 const Entry& e = entries_[static_cast<size_t>(i)];
                 if (i == mine) {
@@ -120,7 +120,8 @@ private:
     const Routine* routine_;
     std::vector<Entry> entries_;
     std::vector<std::int32_t> heads_;  // first entry of each bucket, -1 when empty
-    std::uint32_t mask_ = 0;           // heads_.size() - 1 (a power of two less one)
+    size_t bucketCount_ = 0;           // a power of two; heads_ has one more, always empty
+    std::uint32_t mask_ = 0;           // bucketCount_ - 1
     float invCell_ = 1.0f;             // 1 / cell size
     float invHalfCell_ = 2.0f;         // 2 / cell size
     float halfCell_ = 0.5f;            // the widest bound an entry's own search may have
