@@ -1,6 +1,8 @@
 // Routine runtime speed: a ten-minute runner play with a crowd of live characters (reported as
 // simulated seconds per wall second, goal 2000 or more) and one frame of game logic with 200
-// characters (goal under 0.2 ms). Each runs headless (visuals:0, nothing draws, as the play
+// characters (goal under 0.2 ms). The runner's crowd is largest while the hero is slow (about
+// 250 to 300 characters in the first minutes) and thins as it speeds up and passes routines
+// sooner (about 100 near the end); live_avg and live_min report it after the first minute. Each runs headless (visuals:0, nothing draws, as the play
 // command runs) and with the work that is only seen (visuals:1, as in a window).
 // Run: build/bench/runtime_bench
 #include <algorithm>
