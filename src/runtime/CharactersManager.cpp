@@ -18,6 +18,21 @@
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RoutinesManager.h"
 
+namespace {
+// The first cache lines of a character, where its moving state is kept.
+void PrefetchCharacter(const Enemy* e) {
+    const char* at = reinterpret_cast<const char*>(e);
+    for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+}
+
+// What a step writes besides: the character's transform and its filing.
+void PrefetchFiling(const Enemy* e) {
+    if (!e) return;
+    if (const engine::GameObject* o = e->gameObject()) __builtin_prefetch(&o->localPosition());
+    if (e->filedIn && e->filedIndex < e->filedIn->size()) __builtin_prefetch(&e->filedIn->entries()[e->filedIndex]);
+}
+}  // namespace
+
 TIBERON_COMPONENT(CharactersManager);
 
 void CharactersManager::Awake() { heroStats.ResetForLevel(); }
@@ -223,8 +238,13 @@ void CharactersManager::Move() {
     const Game* g = game.get();
     realTimeSteps_ = g && g->placement == GamePlacement::Manual;
     movingAll_ = true;
-    for (size_t i = 0; i < n && i < enemies.size(); ++i)
+    for (size_t i = 0; i < n && i < enemies.size(); ++i) {
+        // A crowd's steps wait on memory as much as they compute: the characters a few places
+        // ahead are fetched while this one moves.
+        if (i + 6 < enemies.size()) PrefetchCharacter(enemies[i + 6].raw());
+        if (i + 3 < enemies.size()) PrefetchFiling(enemies[i + 3].raw());
         if (Enemy* e = enemies[i].raw()) e->Move();
+    }
     movingAll_ = false;
 }
 
