@@ -10,6 +10,7 @@
 #include "level/EnemyWaveInfo.h"
 #include "level/NodeInfo.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "runtime/BitPart.h"
 #include "runtime/Detail.h"
 #include "runtime/Enemy.h"
@@ -27,11 +28,12 @@ namespace {
 constexpr const char* kTag = "RoutineItemsFactory";
 const Vector3 kOutOfSight(0.0f, 1000.0f, 0.0f);
 
-// The factories of the parts that a character takes out at its start in a play that nothing
-// draws (Enemy::DropVisuals: its eyes, circling parts and particle systems), each checked once
-// to make what it is expected to make.
+// The factories of the parts of a character that only show: those it takes out at its start
+// in a play that nothing draws (Enemy::DropVisuals: its eyes, circling parts and particle
+// systems), and its pictures, which nothing reads there. Each is checked once to make what it
+// is expected to make.
 struct VisualOnly {
-    engine::ComponentRegistry::Factory eye = nullptr, part = nullptr, particles = nullptr;
+    engine::ComponentRegistry::Factory eye = nullptr, part = nullptr, particles = nullptr, picture = nullptr;
 };
 template <typename T>
 engine::ComponentRegistry::Factory FactoryOf(const char* name) {
@@ -42,7 +44,8 @@ engine::ComponentRegistry::Factory FactoryOf(const char* name) {
 }
 const VisualOnly& VisualOnlyFactories() {
     static const VisualOnly v{FactoryOf<EnemyEye>("EnemyEye"), FactoryOf<BitPart>("BitPart"),
-                              FactoryOf<engine::ParticleSystem>("ParticleSystem")};
+                              FactoryOf<engine::ParticleSystem>("ParticleSystem"),
+                              FactoryOf<engine::SpriteRenderer>("SpriteRenderer")};
     return v;
 }
 }  // namespace
@@ -97,7 +100,7 @@ T* RoutineItemsFactory::Make(const engine::Template& tmpl, engine::GameObject* p
     engine::GameObject* object = nullptr;
     if (leaveVisualsOut) {
         const VisualOnly& v = VisualOnlyFactories();
-        object = engine::Templates::Instantiate(tmpl, parent, {v.eye, v.part, v.particles});
+        object = engine::Templates::Instantiate(tmpl, parent, {v.eye, v.part, v.particles, v.picture});
     } else {
         object = engine::Templates::Instantiate(tmpl, parent);
     }
