@@ -190,13 +190,17 @@ void Engine::Tick(float unscaledDelta) {
     t.time += t.deltaTime;
 
     phase_ = FramePhase::Start;
+    bool startedSome = false;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c->destroyed_ || c->started_ || !c->isActiveAndEnabled()) continue;
+        // Components of inactive objects wait here (checked without a call: there can be many).
+        if (c->destroyed_ || c->started_ || !c->enabled_ || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
         c->started_ = true;
+        startedSome = true;
         c->Start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    // The destroyed ones also leave at the destruction point.
+    if (startedSome) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 
     phase_ = FramePhase::Update;
     const size_t n = updateList_.size();
