@@ -119,9 +119,7 @@ void Enemy::GetNextNode() {
     }
 }
 
-float Enemy::FrameStep(float timeScale) const { return StepLength(timeScale, charactersManager.get()); }
-
-[[gnu::always_inline]] inline float Enemy::StepLength(float timeScale, const CharactersManager* cm) const {
+[[gnu::always_inline]] inline float Enemy::FrameStep(float timeScale, const CharactersManager* cm) const {
     bool realTime = false;
     if (cm && cm->movingAll()) {
         realTime = cm->realTimeSteps();
@@ -160,7 +158,7 @@ void Enemy::Move() {
 
     if (Node* next = nextNode.get()) {
         cm = charactersManager.get();
-        step = StepLength(timeScale, cm);
+        step = FrameStep(timeScale, cm);
         const Vector3 here = place_;
         const Vector3 there = nextPos_;
         const float dx = there.x - here.x, dy = there.y - here.y;
@@ -173,10 +171,7 @@ void Enemy::Move() {
             distance += step;
             if (prevNode) {
                 // On the way between two nodes: nothing else changed.
-                const Vector3 p(prevPos_.x + distance * dirX_, prevPos_.y + distance * dirY_, 0.0f);
-                place_ = p;
-                gameObject()->SetLocalPosition(p);
-                if (filedIn && cm) filedIn->SetPosition(filedIndex, p);
+                Place(Vector3(prevPos_.x + distance * dirX_, prevPos_.y + distance * dirY_, 0.0f), cm);
                 return true;
             }
             return false;
@@ -217,12 +212,13 @@ void Enemy::Move() {
     return false;
 }
 
-[[gnu::always_inline]] inline void Enemy::Place(const Vector3& local) {
+[[gnu::always_inline]] inline void Enemy::Place(const Vector3& local, const CharactersManager* cm) {
     place_ = local;
     gameObject()->SetLocalPosition(local);
-    if (filedIn)
-        if (charactersManager) filedIn->SetPosition(filedIndex, local);
+    if (filedIn && cm) filedIn->SetPosition(filedIndex, local);
 }
+
+void Enemy::Place(const Vector3& local) { Place(local, charactersManager.get()); }
 
 void Enemy::AnimateAll(const Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)()) {
     showTween.Kill();

@@ -143,9 +143,6 @@ protected:
     // The end of a kill that takes the whole picture away at once: hidden now, removed after
     // the usual delay of real time.
     void VanishAfterKill();
-    // This frame's step at the given time scale.
-    float FrameStep(float timeScale) const;
-
 
 private:
     // The step of Move; true for a step on the way between two nodes (alive, moving, nothing
@@ -153,10 +150,12 @@ private:
     bool Step(CharactersManager*& cm);
     // The touch check's search and handling, for a character known to be alive and moving.
     void TouchOthers(CharactersManager* cm);
-    // FrameStep with the manager already looked up.
-    float StepLength(float timeScale, const CharactersManager* cm) const;
+    // This frame's step at the given time scale, `cm` being its manager (or nullptr).
+    float FrameStep(float timeScale, const CharactersManager* cm) const;
     engine::Routine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 
+    // Puts the character at `local`: its object and, while its manager `cm` lives, its filing.
+    void Place(const engine::Vector3& local, const CharactersManager* cm);
     void Place(const engine::Vector3& local);
 };
