@@ -31,7 +31,7 @@ void IntroAnimation::Update() {
     bit->SetLocalRotation(6.0f * std::sin(bob_ * 1.7f));
 }
 
-engine::Routine IntroAnimation::Play() {
+engine::Coroutine IntroAnimation::Play() {
     engine::GameObject* h = hero.get();
     if (h) {
         engine::Vector3 end = h->localPosition();

@@ -27,7 +27,7 @@ protected:
     void Update() override;
 
 private:
-    engine::Routine Play();
+    engine::Coroutine Play();
     engine::Vector3 bitHome_;
     float bob_ = 0.0f;
     bool bobbing_ = true;

@@ -25,7 +25,7 @@ void Logo::Show() {
     StartCoroutine(ShowParts());
 }
 
-engine::Routine Logo::ShowParts() {
+engine::Coroutine Logo::ShowParts() {
     co_await engine::WaitRealSeconds{1.0f};
     for (auto& p : parts) {
         co_await engine::WaitRealSeconds{0.075f};

@@ -23,5 +23,5 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Routine ShowParts();
+    engine::Coroutine ShowParts();
 };

@@ -23,7 +23,7 @@ void SplashScreen::OnEnable() {
     StartCoroutine(GoToIntro());
 }
 
-engine::Routine SplashScreen::GoToIntro() {
+engine::Coroutine SplashScreen::GoToIntro() {
     co_await engine::WaitSeconds{3.0f};
     ScenesManager::LoadScene("Intro", false);
 }

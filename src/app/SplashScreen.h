@@ -17,6 +17,6 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Routine GoToIntro();
+    engine::Coroutine GoToIntro();
     bool started_ = false;
 };

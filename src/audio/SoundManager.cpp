@@ -82,7 +82,7 @@ void SoundManager::PlayTrack(int index) {
     FadeTo(1.0f, nullptr);
 }
 
-engine::Routine SoundManager::LoadTrack(std::string name) {
+engine::Coroutine SoundManager::LoadTrack(std::string name) {
     loading_ = true;
     // A track that cannot load is passed over at every round of the list: say so only once.
     const bool firstFailure = !failedTracks_.count(name);
@@ -183,7 +183,7 @@ void SoundManager::RequestEffect(std::string_view name) {
     PlayEffect(cached->second);
 }
 
-engine::Routine SoundManager::LoadEffect(std::string name) {
+engine::Coroutine SoundManager::LoadEffect(std::string name) {
     engine::AudioClip clip = engine::AudioDevice::Current().LoadClip("Sound/" + name, engine::AudioClip::Kind::Sample);
     co_await engine::WaitFrame{};
     sounds_.try_emplace(name, clip);  // a load that finished first keeps its entry

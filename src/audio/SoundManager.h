@@ -74,8 +74,8 @@ private:
     void DropClip();
     void PlayEffect(const engine::AudioClip& clip);
     void RequestEffect(std::string_view name);
-    engine::Routine LoadTrack(std::string name);
-    engine::Routine LoadEffect(std::string name);
+    engine::Coroutine LoadTrack(std::string name);
+    engine::Coroutine LoadEffect(std::string name);
 
     static engine::Ref<SoundManager> instance_;
     static bool musicEnabled_;

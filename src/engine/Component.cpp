@@ -18,7 +18,7 @@ void Component::SetEnabled(bool value) {
     if (gameObject_ && awoken_) gameObject_->UpdateComponentEnabled(*this);
 }
 
-CoroutineId Component::StartCoroutine(Routine routine) {
+CoroutineId Component::StartCoroutine(Coroutine routine) {
     if (destroyed_) return 0;
     startedCoroutine_ = true;
     return Engine::Current().coroutines().Start(this, std::move(routine));

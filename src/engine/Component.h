@@ -45,7 +45,7 @@ public:
     bool isDestroyed() const { return destroyed_; }
 
     // Starts a routine now; it runs until its first wait before this returns.
-    CoroutineId StartCoroutine(Routine routine);
+    CoroutineId StartCoroutine(Coroutine routine);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 

@@ -1,5 +1,5 @@
 #pragma once
-// Routine: a deferred routine written as a C++20 coroutine. It is started by a component
+// Coroutine: a deferred routine written as a C++20 coroutine. It is started by a component
 // (Component::StartCoroutine), runs at once until its first wait, and is resumed by the
 // engine's scheduler in later frames. It can wait for:
 //   co_await WaitFrame{};          // the next frame's coroutine phase
@@ -27,14 +27,14 @@ struct WaitState {
     std::function<bool()> predicate;
 };
 
-class Routine {
+class Coroutine {
 public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // nested routine this one awaits
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -42,19 +42,19 @@ public:
     };
     using Handle = std::coroutine_handle<promise_type>;
 
-    Routine() = default;
-    explicit Routine(Handle h) : h_(h) {}
-    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
-    Routine& operator=(Routine&& o) noexcept {
+    Coroutine() = default;
+    explicit Coroutine(Handle h) : h_(h) {}
+    Coroutine(Coroutine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Coroutine& operator=(Coroutine&& o) noexcept {
         if (this != &o) {
             if (h_) h_.destroy();
             h_ = std::exchange(o.h_, {});
         }
         return *this;
     }
-    Routine(const Routine&) = delete;
-    Routine& operator=(const Routine&) = delete;
-    ~Routine() {
+    Coroutine(const Coroutine&) = delete;
+    Coroutine& operator=(const Coroutine&) = delete;
+    ~Coroutine() {
         if (h_) h_.destroy();
     }
 
@@ -83,7 +83,7 @@ namespace detail {
 template <typename Self>
 struct WaitAwaiter {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    void await_suspend(std::coroutine_handle<Coroutine::promise_type> h) {
         h.promise().wait = static_cast<Self*>(this)->State();
     }
     void await_resume() const noexcept {}

@@ -8,14 +8,14 @@
 namespace engine {
 namespace {
 
-void ReportError(Routine::Handle h);
+void ReportError(Coroutine::Handle h);
 
 // The routine to step next: the deepest nested one still running. A nested routine that has
 // ended is unlinked here, so its parent (whose wait is None) resumes; the parent's co_await
 // then frees the ended routine.
-Routine::Handle Innermost(Routine::Handle h) {
+Coroutine::Handle Innermost(Coroutine::Handle h) {
     while (h.promise().child) {
-        Routine::Handle c = h.promise().child;
+        Coroutine::Handle c = h.promise().child;
         if (c.done()) {
             ReportError(c);
             h.promise().child = {};
@@ -41,7 +41,7 @@ bool Ready(const WaitState& w, CoroutinePhase phase) {
     return true;
 }
 
-void ReportError(Routine::Handle h) {
+void ReportError(Coroutine::Handle h) {
     if (!h.promise().error) return;
     try {
         std::rethrow_exception(h.promise().error);
@@ -60,7 +60,7 @@ CoroutineScheduler::~CoroutineScheduler() {
         if (e->root) e->root.destroy();
 }
 
-long long CoroutineScheduler::Start(Component* owner, Routine routine) {
+long long CoroutineScheduler::Start(Component* owner, Coroutine routine) {
     if (!routine.valid()) return 0;
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
@@ -98,7 +98,7 @@ bool CoroutineScheduler::Step(Entry& e, CoroutinePhase phase) {
     // back to the routine awaiting it at once.
     for (int guard = 0; guard < 100000; ++guard) {
         if (e.stopped) return false;
-        Routine::Handle h = Innermost(e.root);
+        Coroutine::Handle h = Innermost(e.root);
         if (h.done()) {
             ReportError(h);
             return false;

@@ -22,7 +22,7 @@ public:
     CoroutineScheduler& operator=(const CoroutineScheduler&) = delete;
 
     // Takes the routine, runs it to its first wait; returns its id (0 when it finished at once).
-    long long Start(Component* owner, Routine routine);
+    long long Start(Component* owner, Coroutine routine);
     void Stop(long long id);
     void StopAllOf(const Component* owner);
     // Resumes every routine whose wait ends in this phase.
@@ -33,7 +33,7 @@ private:
     struct Entry {
         long long id = 0;
         const Component* owner = nullptr;
-        Routine::Handle root;
+        Coroutine::Handle root;
         bool stopped = false;
         bool running = false;
     };

@@ -54,7 +54,7 @@ void CharactersManager::OnRoutineCreate(Routine& routine) {
     if (ownsHero && rm && rm->mainRoutine.get() == &routine) StartCoroutine(CreateHeroLater());
 }
 
-engine::Routine CharactersManager::CreateHeroLater() {
+engine::Coroutine CharactersManager::CreateHeroLater() {
     co_await engine::WaitSeconds{kHeroDelay};
     CreateHero();
 }

@@ -90,7 +90,7 @@ private:
     bool movingAll_ = false;
     std::uint64_t destructionsSeen_ = ~std::uint64_t{0};
     bool realTimeSteps_ = false;
-    engine::Routine CreateHeroLater();
+    engine::Coroutine CreateHeroLater();
     engine::ScopedConnection routineCreated_;
     engine::ScopedConnection routineRemoved_;
 };

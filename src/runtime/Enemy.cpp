@@ -378,7 +378,7 @@ void Enemy::DropVisuals() {
 
 void Enemy::RemoveLater(float seconds) { StartCoroutine(RemoveAfter(seconds)); }
 
-engine::Routine Enemy::RemoveAfter(float seconds) {
+engine::Coroutine Enemy::RemoveAfter(float seconds) {
     co_await engine::WaitRealSeconds{seconds};
     OnRemove.Invoke(*this);
 }

@@ -152,7 +152,7 @@ private:
     void TouchOthers(CharactersManager* cm);
     // This frame's step at the given time scale, `cm` being its manager (or nullptr).
     float FrameStep(float timeScale, const CharactersManager* cm) const;
-    engine::Routine RemoveAfter(float seconds);
+    engine::Coroutine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 
     // Puts the character at `local`: its object and, while its manager `cm` lives, its filing.

@@ -20,7 +20,7 @@ void EnemyWave::Reset() {
     if (info) emission_ = StartCoroutine(Emission());
 }
 
-engine::Routine EnemyWave::Emission() {
+engine::Coroutine EnemyWave::Emission() {
     CharactersManager* cm = charactersManager.get();
     Game* game = cm ? cm->game.get() : nullptr;
     const bool realTime = game && game->placement == GamePlacement::Manual;

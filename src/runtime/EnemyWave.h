@@ -25,7 +25,7 @@ protected:
     void Start() override { Reset(); }
 
 private:
-    engine::Routine Emission();
+    engine::Coroutine Emission();
     engine::CoroutineId emission_ = 0;
     bool warned_ = false;
 };

@@ -21,7 +21,7 @@ void HelpDetail::OnHelpWindowHideComplete() {
     StartCoroutine(ReportHide());
 }
 
-engine::Routine HelpDetail::ReportHide() {
+engine::Coroutine HelpDetail::ReportHide() {
     co_await engine::WaitEndOfFrame{};
     co_await engine::WaitFrame{};
     co_await engine::WaitEndOfFrame{};

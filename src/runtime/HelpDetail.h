@@ -17,6 +17,6 @@ public:
     bool isShown() const { return shown_; }
 
 private:
-    engine::Routine ReportHide();
+    engine::Coroutine ReportHide();
     bool shown_ = false;
 };

@@ -26,7 +26,7 @@ void Routine::Start() {
     StartCoroutine(Create());
 }
 
-engine::Routine Routine::Create() {
+engine::Coroutine Routine::Create() {
     if (info) {
         int count = 0;
         for (auto& nodeInfo : info->nodes) {

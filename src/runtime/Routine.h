@@ -57,6 +57,6 @@ protected:
     void Start() override;
 
 private:
-    engine::Routine Create();
+    engine::Coroutine Create();
     bool created_ = false;
 };

@@ -68,7 +68,7 @@ void PartsWindow::ShowWindow(bool immediate) {
     showRoutine_ = StartCoroutine(ShowParts(immediate));
 }
 
-engine::Routine PartsWindow::ShowParts(bool immediate) {
+engine::Coroutine PartsWindow::ShowParts(bool immediate) {
     co_await engine::WaitEndOfFrame{};
     showRoutine_ = 0;
     std::vector<WindowPart*> list = liveParts();

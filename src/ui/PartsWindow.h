@@ -33,7 +33,7 @@ protected:
     void HideWindow(bool immediate) override;
 
 private:
-    engine::Routine ShowParts(bool immediate);
+    engine::Coroutine ShowParts(bool immediate);
     std::vector<WindowPart*> liveParts() const;
     void StopAll();
 

@@ -57,7 +57,7 @@ void ScenesManager::OnCovered() {
     StartCoroutine(LoadRoutine());
 }
 
-engine::Routine ScenesManager::LoadRoutine() {
+engine::Coroutine ScenesManager::LoadRoutine() {
     engine::SceneManager& scenes = gameObject()->engine().scenes();
     // Leave the previous scene for an empty one first, so its objects are gone before the
     // next scene is built.

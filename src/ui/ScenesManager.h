@@ -43,7 +43,7 @@ protected:
 
 private:
     void OnCovered();
-    engine::Routine LoadRoutine();
+    engine::Coroutine LoadRoutine();
 
     static inline engine::Ref<ScenesManager> instance_;
     static inline std::string currentScene_;

@@ -9,31 +9,31 @@ using namespace engine;
 namespace {
 class Host : public Component {};
 
-Routine CountFrames(int& n) {
+Coroutine CountFrames(int& n) {
     for (;;) {
         ++n;
         co_await WaitFrame{};
     }
 }
-Routine AfterScaled(float s, bool& done) {
+Coroutine AfterScaled(float s, bool& done) {
     co_await WaitSeconds{s};
     done = true;
 }
-Routine AfterReal(float s, bool& done) {
+Coroutine AfterReal(float s, bool& done) {
     co_await WaitRealSeconds{s};
     done = true;
 }
-Routine Inner(std::vector<int>& order) {
+Coroutine Inner(std::vector<int>& order) {
     order.push_back(2);
     co_await WaitFrame{};
     order.push_back(3);
 }
-Routine Outer(std::vector<int>& order) {
+Coroutine Outer(std::vector<int>& order) {
     order.push_back(1);
     co_await Inner(order);
     order.push_back(4);
 }
-Routine Throws() {
+Coroutine Throws() {
     co_await WaitFrame{};
     throw std::runtime_error("boom");
 }
@@ -99,7 +99,7 @@ TEST(CoroutineTest, WaitUntilAndEndOfFrame) {
     auto* host = GameObject::Create("h")->AddComponent<Host>();
     bool flag = false;
     std::vector<std::string> seen;
-    auto waiter = [](bool& f, std::vector<std::string>& s) -> Routine {
+    auto waiter = [](bool& f, std::vector<std::string>& s) -> Coroutine {
         co_await WaitUntil{[&f] { return f; }};
         s.push_back("until");
         co_await WaitEndOfFrame{};
@@ -119,7 +119,7 @@ TEST(CoroutineTest, NamedPredicateOwningMemorySurvivesTheWait) {
     auto* host = GameObject::Create("h")->AddComponent<Host>();
     int n = 0;
     std::string seen;
-    auto waiter = [](int& counter, std::string& out) -> Routine {
+    auto waiter = [](int& counter, std::string& out) -> Coroutine {
         std::string word = "a text long enough to live on the heap";
         auto ready = [word, &counter] { return counter >= 2 && !word.empty(); };
         co_await WaitUntil{ready};
