@@ -1,0 +1,22 @@
+#pragma once
+// UrlOpener: where the game opens a web page or a store page (the rating page, the about
+// screen's links, a promoted game). In a normal run it hands the address to the system's
+// browser; a scripted run (`tiberon --input`) never starts one and only leaves the address in
+// the trace, as {"event":"url","url":"..."}. The trace line is written in both cases.
+#include <string>
+
+namespace engine::platform {
+
+class UrlOpener {
+public:
+    // Returns true when the address was handed on (or, with the browser off, traced).
+    static bool Open(const std::string& url);
+    // Off for scripted runs and tests: Open then only traces.
+    static void SetBrowserEnabled(bool enabled) { browserEnabled_ = enabled; }
+    static bool browserEnabled() { return browserEnabled_; }
+
+private:
+    static inline bool browserEnabled_ = true;
+};
+
+}  // namespace engine::platform
