@@ -11,6 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputState.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "profile/LevelProfile.h"
@@ -41,11 +42,10 @@ protected:
         }
         return false;
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            input.BeginFrame();
-            engine.Tick(kStep);
-        }
+    void Frames(int n) { enginetest::StepFrames(engine, input, n, {}, kStep); }
+    // One frame in which the back key goes down or up.
+    void BackKey(bool down) {
+        enginetest::StepFrames(engine, input, 1, enginetest::KeyFeed(engine::KeyCode::Escape, down), kStep);
     }
     Intro* intro() const {
         engine::GameObject* root = engine.FindRoot("Intro");
@@ -127,9 +127,7 @@ TEST_F(StartUpTest, WithoutTheNextScreensTheIntroStaysOnItsLastPicture) {
     ASSERT_TRUE(RunUntilScene("Intro"));
     Frames(static_cast<int>(9.0f / kStep));  // past the end of the animation
     EXPECT_EQ(engine.scenes().activeScene(), "Intro");
-    input.BeginFrame();
-    input.Key(engine::KeyCode::Escape, true);  // the back key has nowhere to go either
-    engine.Tick(kStep);
+    BackKey(true);  // the back key has nowhere to go either
     Frames(30);
     EXPECT_EQ(engine.scenes().activeScene(), "Intro");
 }
@@ -142,19 +140,13 @@ TEST_F(StartUpTest, TheBackKeyLeavesTheIntroOnlyWhenNoWindowIsOpen) {
     ASSERT_NE(message, nullptr);
     Frames(40);
     ASSERT_TRUE(message->showComplete());
-    input.BeginFrame();
-    input.Key(engine::KeyCode::Escape, true);
-    engine.Tick(kStep);
+    BackKey(true);
     EXPECT_FALSE(message->shown());  // the window took it
     EXPECT_FALSE(intro()->leaving());
-    input.BeginFrame();
-    input.Key(engine::KeyCode::Escape, false);
-    engine.Tick(kStep);
+    BackKey(false);
     Frames(40);
     ASSERT_TRUE(WindowsManager::isAllWindowsClosed());
-    input.BeginFrame();
-    input.Key(engine::KeyCode::Escape, true);
-    engine.Tick(kStep);
+    BackKey(true);
     EXPECT_TRUE(intro()->leaving());
 }
 

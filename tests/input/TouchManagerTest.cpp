@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Connection.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputState.h"
 #include "engine/ui/Button.h"
@@ -32,11 +33,9 @@ protected:
     }
 
     void Frame(const std::function<void(InputState&)>& feed = {}) {
-        input.BeginFrame();
-        if (feed) feed(input);
         drags.clear();
         zooms.clear();
-        scene.engine.RunFrames(1);
+        enginetest::StepFrames(scene.engine, input, 1, feed);
     }
     std::vector<TouchPhase> ScenePhases() const {
         std::vector<TouchPhase> out;

@@ -1,6 +1,5 @@
 // The game binary from the outside: screenshots from start-up and its answers to bad arguments.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,14 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string err;
-};
+using GameRun = testsupport::ProgramRun;
 
 class GameMainTest : public ::testing::Test {
 protected:
@@ -27,15 +25,7 @@ protected:
     }
     ~GameMainTest() override { fs::remove_all(dir); }
 
-    GameRun Run(const std::string& args) {
-        const std::string command = std::string(TIBERON_GAME_PATH) + " " + args + " >/dev/null 2>" + (dir / "err").string();
-        GameRun r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(dir / "err");
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
-    }
+    GameRun Run(const std::string& args) { return testsupport::RunGame(args); }
     static std::string Head(const fs::path& file, size_t n) {
         std::ifstream in(file, std::ios::binary);
         std::string s(n, '\0');

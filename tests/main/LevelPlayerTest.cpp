@@ -1,9 +1,6 @@
 // Contract of `tiberon --play FILE ...`: bad arguments or a bad level give one line on stderr and
 // exit 2; a screenshot run writes a PNG of the asked size and exits 0; a scripted tap travels
 // the pointer path (touch manager, event system, the node's collider) and flips a manual node.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -15,22 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using GameRun = testsupport::ProgramRun;
+using testsupport::Report;
+using testsupport::Slurp;
 
 std::string Data(const std::string& name) { return (fs::path(TIBERON_TEST_DATA_DIR) / "levels" / name).string(); }
 
@@ -44,14 +34,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     GameRun Game(const std::string& args) const {
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) + "' " +
-                                    args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-        const int raw = std::system(command.c_str());
-        GameRun r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ / "out");
-        r.err = Slurp(dir_ / "err");
-        return r;
+        return testsupport::RunGame(args, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     }
     std::string Shot() const { return (dir_ / "shot.png").string(); }
 
@@ -108,7 +91,7 @@ TEST_F(LevelPlayerTest, ScreenshotIsAPictureOfTheAskedSize) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(PngSize(Slurp(Shot())), std::make_pair(270u, 480u));
     // The report of the play so far comes along.
-    EXPECT_NE(r.out.find("\"playTime\":2"), std::string::npos) << r.out;
+    EXPECT_EQ(Report(r.out).value("playTime", -1), 2) << r.out;
 }
 
 TEST_F(LevelPlayerTest, ScriptedTapFlipsTheManualConditionThroughThePointer) {
@@ -117,20 +100,17 @@ TEST_F(LevelPlayerTest, ScriptedTapFlipsTheManualConditionThroughThePointer) {
     const std::string base = "--play " + kLevel + " --seed 7 --size 270x480 --screenshot '" + Shot() + "' --at 6";
     const GameRun untouched = Game(base);
     ASSERT_EQ(untouched.status, 0) << untouched.err;
-    EXPECT_NE(untouched.out.find("\"outcome\":\"none\""), std::string::npos) << untouched.out;
-    EXPECT_NE(untouched.out.find("\"touches\":0"), std::string::npos) << untouched.out;
+    EXPECT_EQ(Report(untouched.out).value("outcome", ""), "none") << untouched.out;
+    EXPECT_EQ(Report(untouched.out).value("touches", -1), 0) << untouched.out;
 
     const GameRun tapped = Game(base + " --taps " + Data("player/tap-left.txt"));
     ASSERT_EQ(tapped.status, 0) << tapped.err;
-    EXPECT_NE(tapped.out.find("\"outcome\":\"win\""), std::string::npos) << tapped.out;
-    EXPECT_NE(tapped.out.find("\"touches\":1"), std::string::npos) << tapped.out;
+    EXPECT_EQ(Report(tapped.out).value("outcome", ""), "win") << tapped.out;
+    EXPECT_EQ(Report(tapped.out).value("touches", -1), 1) << tapped.out;
 }
 
 // The frame count of a play's report.
-long long Frames(const std::string& report) {
-    const auto at = report.find("\"frames\":");
-    return at == std::string::npos ? -1 : std::stoll(report.substr(at + 9));
-}
+long long Frames(const std::string& report) { return Report(report).value("frames", -1LL); }
 
 TEST_F(LevelPlayerTest, HelpBubbleStaysUpAWhileThenThePlayGoesOn) {
     // Without a window nobody closes the bubble: it stands for a moment (the play paused), then
@@ -138,11 +118,11 @@ TEST_F(LevelPlayerTest, HelpBubbleStaysUpAWhileThenThePlayGoesOn) {
     const std::string level = Data("player/help-bubble.json");
     const GameRun shown = Game("--play " + level + " --seed 1 --size 108x192 --screenshot '" + Shot() + "' --at 20");
     ASSERT_EQ(shown.status, 0) << shown.err;
-    EXPECT_NE(shown.out.find("\"outcome\":\"win\""), std::string::npos) << shown.out;
+    EXPECT_EQ(Report(shown.out).value("outcome", ""), "win") << shown.out;
 
-    const std::string tool = std::string("'") + TIBERON_TOOL_PATH + "' play " + level + " --seed 1 >'" + (dir_ / "tool").string() + "'";
-    ASSERT_EQ(std::system(tool.c_str()), 0);
-    const long long closedAtOnce = Frames(Slurp(dir_ / "tool"));
+    const GameRun tool = testsupport::RunTool("play " + level + " --seed 1");
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    const long long closedAtOnce = Frames(tool.out);
     ASSERT_GT(closedAtOnce, 0);
     EXPECT_GE(Frames(shown.out), closedAtOnce + 80) << shown.out;  // about 1.5 s of bubble
 }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "runtime/ActionNode.h"
 #include "RuntimeTestSupport.h"
@@ -114,6 +116,9 @@ TEST(HeadlessPlayReport, IsTheSameForTheSameSeed) {
     const std::string first = run(5);
     EXPECT_EQ(first, run(5));
     EXPECT_EQ(first.rfind("{\"outcome\":\"", 0), 0u) << first;
-    EXPECT_NE(first.find("\"tasks\":[{\"type\":\"tc\",\"value\":0,\"met\":true},{\"type\":\"cb\""), std::string::npos) << first;
+    const nlohmann::json report = nlohmann::json::parse(first, nullptr, false);
+    ASSERT_TRUE(report.contains("tasks") && report["tasks"].size() >= 2) << first;
+    EXPECT_EQ(report["tasks"][0], nlohmann::json::parse(R"({"type":"tc","value":0,"met":true})")) << first;
+    EXPECT_EQ(report["tasks"][1].value("type", ""), "cb") << first;
 }
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tool/ToolRun.h"
 
 namespace {
+using testsupport::Report;
 using tooltest::Slurp;
 using tooltest::ToolRun;
 
@@ -43,12 +44,15 @@ TEST(PlayCommand, SameSeedSameBytes) {
 TEST(PlayCommand, TapsAreAppliedAndTimeRunsOut) {
     ToolRun tapped = Play(Data("taps-level.json") + " --seed 1 --taps " + Data("taps.txt"));
     ASSERT_EQ(tapped.status, 0) << tapped.err;
-    EXPECT_NE(tapped.out.find("\"touches\":1,"), std::string::npos) << tapped.out;
+    EXPECT_EQ(Report(tapped.out).value("touches", -1), 1) << tapped.out;
     ToolRun waiting = Play(Data("broken-link.json") + " --seed 1 --max-seconds 2");
     ASSERT_EQ(waiting.status, 0) << waiting.err;
-    EXPECT_NE(waiting.out.find("\"outcome\":\"none\",\"result\":null"), std::string::npos) << waiting.out;
-    EXPECT_NE(waiting.out.find("\"frames\":120,"), std::string::npos) << waiting.out;
-    EXPECT_NE(waiting.out.find("\"tasks\":[{\"type\":\"pt\",\"value\":2,\"met\":true}]"), std::string::npos) << waiting.out;
+    const nlohmann::json report = Report(waiting.out);
+    EXPECT_EQ(report.value("outcome", ""), "none") << waiting.out;
+    EXPECT_TRUE(report.contains("result") && report["result"].is_null()) << waiting.out;
+    EXPECT_EQ(report.value("frames", -1), 120) << waiting.out;
+    EXPECT_EQ(report.value("tasks", nlohmann::json()), nlohmann::json::parse(R"([{"type":"pt","value":2,"met":true}])"))
+        << waiting.out;
 }
 
 TEST(PlayCommand, BadInputExitsWithStatusTwo) {

@@ -1,8 +1,5 @@
 // Contract of `tiberon-tool profile --data-dir DIR show|init|complete LIST LEVEL_ID`: the stored
 // records as the game writes them, checkable from outside the game.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,22 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramRun.h"
+
 #include "engine/Preferences.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using Result = testsupport::ProgramRun;
 
 class ProfileCommandTest : public ::testing::Test {
 protected:
@@ -40,14 +29,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     Result Tool(const std::string& args) {
-        std::string command = std::string("'") + TIBERON_TOOL_PATH + "' profile --data-dir '" + (dir_ / "data").string() +
-                              "' " + args + " >'" + (dir_ / "out").string() + "' 2>'" + (dir_ / "err").string() + "'";
-        int raw = std::system(command.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadAll(dir_ / "out");
-        r.err = ReadAll(dir_ / "err");
-        return r;
+        return testsupport::RunTool("profile --data-dir " + testsupport::Quote((dir_ / "data").string()) + " " + args);
     }
     std::string Line(const std::string& out, const std::string& key) {
         std::istringstream in(out);

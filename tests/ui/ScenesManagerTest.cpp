@@ -29,14 +29,9 @@ protected:
         fade->back = back->GetComponent<engine::Image>();
         manager = boot->AddComponent<ScenesManager>();
         engine::GameObject::Create("Windows")->AddComponent<WindowsManager>();
-        ScenesManager::OnLoadComplete.Add([this] { ++loadsCompleted; }, this);
-        ScenesManager::OnFadeOutComplete.Add([this] { ++covers; }, this);
-        ScenesManager::OnFadeInComplete.Add([this] { ++uncovers; }, this);
-    }
-    ~ScenesManagerTest() override {
-        ScenesManager::OnLoadComplete.RemoveOwner(this);
-        ScenesManager::OnFadeOutComplete.RemoveOwner(this);
-        ScenesManager::OnFadeInComplete.RemoveOwner(this);
+        links[0] = ScenesManager::OnLoadComplete.Add([this] { ++loadsCompleted; });
+        links[1] = ScenesManager::OnFadeOutComplete.Add([this] { ++covers; });
+        links[2] = ScenesManager::OnFadeInComplete.Add([this] { ++uncovers; });
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s / kStep + 0.5f); ++i) engine.Tick(kStep);
@@ -55,6 +50,7 @@ protected:
     ScenesManager* manager = nullptr;
     std::vector<std::string> built;
     int loadsCompleted = 0, covers = 0, uncovers = 0;
+    engine::ScopedConnection links[3];
 };
 
 TEST_F(ScenesManagerTest, FirstSceneOpensBehindAnOpaqueCoverAndPassesThroughEmpty) {

@@ -156,7 +156,7 @@ TEST_F(WindowsManagerTest, ShowingAnOpenTypeAgainReusesItAndBringsItToTheFront) 
     Window* a = WindowsManager::ShowWindow("MessageDialog");
     Window* b = WindowsManager::ShowWindow("ConfirmDialog");
     int shows = 0;
-    WindowsManager::OnWindowShow.Add([&](Window*, bool) { ++shows; }, this);
+    engine::ScopedConnection showLink = WindowsManager::OnWindowShow.Add([&](Window*, bool) { ++shows; });
     ASSERT_TRUE(WaitShown(a));
     Window* again = WindowsManager::ShowWindow("MessageDialog");
     EXPECT_EQ(again, a);
@@ -165,7 +165,6 @@ TEST_F(WindowsManagerTest, ShowingAnOpenTypeAgainReusesItAndBringsItToTheFront) 
     EXPECT_EQ(WindowsManager::openedWindowsCount(), 2);
     EXPECT_EQ(a->gameObject()->siblingIndex(), a->gameObject()->parent()->childCount() - 1);
     EXPECT_GT(a->gameObject()->siblingIndex(), b->gameObject()->siblingIndex());
-    WindowsManager::OnWindowShow.RemoveOwner(this);
 }
 
 TEST_F(WindowsManagerTest, ShowingATypeThatIsHidingReusesTheInstance) {
@@ -198,12 +197,12 @@ TEST_F(WindowsManagerTest, HideAllAtOnceDestroysEveryWindow) {
     WindowsManager::ShowWindow("MessageDialog");
     WindowsManager::ShowDialog("ConfirmDialog");
     int allHidden = 0;
-    WindowsManager::OnAllWindowsHide.Add([&](bool immediate) { allHidden += immediate ? 1 : 100; }, this);
+    engine::ScopedConnection hideLink =
+        WindowsManager::OnAllWindowsHide.Add([&](bool immediate) { allHidden += immediate ? 1 : 100; });
     WindowsManager::HideAllWindows(true);
     EXPECT_EQ(allHidden, 1);
     EXPECT_EQ(WindowsManager::openedWindowsCount(), 0);
     EXPECT_TRUE(WindowsManager::isAllWindowsClosed());
-    WindowsManager::OnAllWindowsHide.RemoveOwner(this);
 }
 
 TEST_F(WindowsManagerTest, DialogsOpenInTheLayerInFrontOfWindows) {

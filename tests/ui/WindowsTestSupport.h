@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/platform/InputState.h"
+#include "engine/EngineTestSupport.h"
 #include "ui/Window.h"
 #include "ui/WindowsManager.h"
 
@@ -21,21 +22,12 @@ public:
         manager = o->AddComponent<WindowsManager>();
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            input.BeginFrame();
-            engine.Tick(kStep);
-        }
-    }
+    void Frames(int n) { enginetest::StepFrames(engine, input, n, {}, kStep); }
     void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }
     // One frame in which the back key goes down (and is let go after it).
     void PressBack() {
-        input.BeginFrame();
-        input.Key(engine::KeyCode::Escape, true);
-        engine.Tick(kStep);
-        input.BeginFrame();
-        input.Key(engine::KeyCode::Escape, false);
-        engine.Tick(kStep);
+        enginetest::StepFrames(engine, input, 1, enginetest::KeyFeed(engine::KeyCode::Escape, true), kStep);
+        enginetest::StepFrames(engine, input, 1, enginetest::KeyFeed(engine::KeyCode::Escape, false), kStep);
     }
     bool RunUntil(const std::function<bool()>& done, float maxSeconds = 3.0f) {
         for (int i = 0; i < static_cast<int>(maxSeconds / kStep); ++i) {
