@@ -3,30 +3,17 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 
 TIBERON_COMPONENT(TypingTextEffect);
 
-namespace {
-bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-}  // namespace
-
 void TypingTextEffect::Awake() { textField = gameObject()->GetComponent<engine::Text>(); }
 
-int TypingTextEffect::Letters() const {
-    int n = 0;
-    for (char c : text_)
-        if (!Continuation(c)) ++n;
-    return n;
-}
+int TypingTextEffect::Letters() const { return static_cast<int>(engine::Utf8::Length(text_)); }
 
 size_t TypingTextEffect::Prefix(int letters) const {
     size_t i = 0;
-    for (int seen = 0; i < text_.size(); ++i) {
-        if (!Continuation(text_[i])) {
-            if (seen == letters) break;
-            ++seen;
-        }
-    }
+    for (int seen = 0; i < text_.size() && seen < letters; ++seen) i += engine::Utf8::At(text_, i).bytes.size();
     return i;
 }
 

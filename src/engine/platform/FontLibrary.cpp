@@ -4,30 +4,10 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Utf8.h"
 
 namespace engine::platform {
 namespace {
-
-// Next code point of UTF-8 text; malformed bytes read as U+FFFD and advance by one.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t cp = len == 1 ? c : (c & (0x7F >> len));
-    for (int k = 1; k < len; ++k) {
-        unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc >> 6) != 2) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += len;
-    return cp;
-}
 
 bool IsDevanagari(char32_t cp) { return (cp >= 0x0900 && cp <= 0x097F) || (cp >= 0xA8E0 && cp <= 0xA8FF); }
 bool IsCyrillic(char32_t cp) { return cp >= 0x0400 && cp <= 0x052F; }
@@ -50,7 +30,9 @@ FontLibrary::~FontLibrary() {
 
 const char* FontLibrary::ScriptOf(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        char32_t cp = NextCodePoint(text, i);
+        const Utf8::CodePoint unit = Utf8::At(text, i);
+        i += unit.bytes.size();
+        const char32_t cp = unit.value;
         if (IsDevanagari(cp)) return "Deva";
         if (IsCyrillic(cp)) return "Cyrl";
         if (IsLatinLetter(cp)) return "Latn";
@@ -59,8 +41,11 @@ const char* FontLibrary::ScriptOf(std::string_view text) {
 }
 
 bool FontLibrary::HasDevanagari(std::string_view text) {
-    for (size_t i = 0; i < text.size();)
-        if (IsDevanagari(NextCodePoint(text, i))) return true;
+    for (size_t i = 0; i < text.size();) {
+        const Utf8::CodePoint unit = Utf8::At(text, i);
+        if (IsDevanagari(unit.value)) return true;
+        i += unit.bytes.size();
+    }
     return false;
 }
 
@@ -93,7 +78,9 @@ TTF_Font* FontLibrary::FontFor(std::string_view font, int pixelSize, std::string
         bool covered = false;
         if (f) {
             for (size_t i = 0; i < text.size();) {
-                char32_t cp = NextCodePoint(text, i);
+                const Utf8::CodePoint unit = Utf8::At(text, i);
+                i += unit.bytes.size();
+                const char32_t cp = unit.value;
                 if (IsDevanagari(cp)) {
                     covered = TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
                     break;

@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "engine/platform/PictureInfo.h"
 
 namespace engine::platform {
 namespace {
 
-// Code points in a UTF-8 run (continuation bytes do not count).
-size_t Letters(std::string_view s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+// Letters a font would draw for a UTF-8 run (a malformed byte shows as one replacement sign).
+size_t Letters(std::string_view s) { return Utf8::Length(s); }
 
 Rect SpriteRect(const RenderDevice::Sprite& s) {
     return {s.pivot.x - s.pivotX * s.width, s.pivot.y - s.pivotY * s.height, s.width, s.height};

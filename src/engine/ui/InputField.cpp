@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -13,39 +14,13 @@ namespace engine {
 
 TIBERON_COMPONENT(InputField);
 
-namespace {
-
-// Splits UTF-8 into whole code points; malformed sequences are skipped.
-template <typename F>
-void ForEachCodePoint(const std::string& s, F&& f) {
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(s[i + k]) >> 6) == 2;
-        if (!ok) {
-            ++i;
-            continue;
-        }
-        f(s.substr(i, len));
-        i += len;
-    }
-}
-
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    ForEachCodePoint(s, [&](const std::string&) { ++n; });
-    return n;
-}
-
-}  // namespace
-
 std::string InputField::Filter(const std::string& typed) const {
     std::string out;
     std::string current = text_;
-    size_t count = CodePoints(current);
-    ForEachCodePoint(typed, [&](const std::string& cp) {
+    size_t count = Utf8::CountWellFormed(current);
+    Utf8::ForEach(typed, [&](const Utf8::CodePoint& unit) {
+        if (!unit.wellFormed) return;  // malformed bytes are dropped
+        const std::string_view cp = unit.bytes;
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) return;
         char c = cp.size() == 1 ? cp[0] : 0;
         if (cp.size() == 1 && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)) return;  // control characters
