@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Json.h"
+#include "ProgramRun.h"
 #include "server/ServerTestSupport.h"
 
 using namespace servertest;
@@ -36,16 +37,10 @@ Posted Post(httplib::Client& client, const std::string& request, const std::stri
     return p;
 }
 
-std::string RunServerCommand(const std::filesystem::path& db, const std::string& args, int* status = nullptr) {
-    std::string command = std::string("'") + TIBERON_SERVER_PATH + "' --db '" + db.string() + "' " + args + " 2>&1";
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int raw = p ? pclose(p) : -1;
-    if (status) *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+// The server program's own commands (list, approve, reject) on a database.
+testsupport::ProgramRun RunServerCommand(const std::filesystem::path& db, const std::string& args) {
+    return testsupport::RunProgram(TIBERON_SERVER_PATH, "--db " + testsupport::Quote(db.string()) + " " + args,
+                                   "TIBERON_SHARING_KEY=");
 }
 
 class ServerProgramTest : public ::testing::Test {
@@ -113,14 +108,14 @@ TEST_F(ServerProgramTest, ModeratorApprovesAndRejectsWhileTheServerRuns) {
     for (const char* id : {"a-1", "a-2"})
         ASSERT_EQ(Post(client, Command("share", "alice", std::string("{\"id\":\"") + id + "\"}"), &level).http, 200);
 
-    int status = -1;
-    EXPECT_EQ(RunServerCommand(dir / "levels.db", "approve a-1", &status), "a-1 approved\n");
-    EXPECT_EQ(status, 0);
-    RunServerCommand(dir / "levels.db", "reject a-2", &status);
-    EXPECT_EQ(status, 0);
-    RunServerCommand(dir / "levels.db", "approve nothing", &status);
-    EXPECT_EQ(status, 1);
-    std::string list = RunServerCommand(dir / "levels.db", "list", &status);
+    auto approved = RunServerCommand(dir / "levels.db", "approve a-1");
+    EXPECT_EQ(approved.out, "a-1 approved\n");
+    EXPECT_EQ(approved.status, 0);
+    EXPECT_EQ(RunServerCommand(dir / "levels.db", "reject a-2").status, 0);
+    auto missing = RunServerCommand(dir / "levels.db", "approve nothing");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "tiberon-server: no level nothing\n");
+    std::string list = RunServerCommand(dir / "levels.db", "list").out;
     EXPECT_NE(list.find("a-1\talice\tapproved"), std::string::npos) << list;
     EXPECT_NE(list.find("a-2\talice\trejected"), std::string::npos) << list;
 
@@ -141,12 +136,10 @@ TEST_F(ServerProgramTest, HttpLimitsAndBadStarts) {
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 404);
 
-    int status = -1;
-    unsetenv("TIBERON_SHARING_KEY");
-    std::string out = RunServerCommand(dir / "other.db", "--port 0", &status);
-    EXPECT_EQ(status, 2) << out;
-    RunServerCommand(dir / "no-such-folder" / "x.db", "list", &status);
-    EXPECT_EQ(status, 1);
+    // No signing key: refused before listening.
+    auto keyless = RunServerCommand(dir / "other.db", "--port 0");
+    EXPECT_EQ(keyless.status, 2) << keyless.err;
+    EXPECT_EQ(RunServerCommand(dir / "no-such-folder" / "x.db", "list").status, 1);
 }
 
 }  // namespace
