@@ -1,11 +1,13 @@
 #include "app/App.h"
 
+#include <cstdlib>
 #include <locale>
 
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/platform/UserDataFolder.h"
 #include "level/Info.h"
 #include "localization/Localizing.h"
 #include "profile/Profile.h"
@@ -16,6 +18,18 @@
 #endif
 
 TIBERON_COMPONENT(App);
+
+const std::vector<std::string>& App::SortingLayers() {
+    static const std::vector<std::string> layers{"Background", "Default", "Paths", "Nodes",
+                                                 "Characters", "Effects", "Foreground", "UI"};
+    return layers;
+}
+
+std::filesystem::path App::DataFolder() {
+    if (const char* env = std::getenv("TIBERON_DATA_DIR"); env && *env) return env;
+    if (auto folder = engine::platform::UserDataFolder(kName, kName); !folder.empty()) return folder;
+    return std::filesystem::current_path() / "tiberon-data";
+}
 
 void App::Awake() {
     if (instance_ && instance_.get() != this) {

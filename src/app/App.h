@@ -3,7 +3,9 @@
 // run-time options and initialises the static stores in their order (languages, catalogues,
 // the player's profile, then the leaderboards); when first enabled it starts the sound and
 // asks for the splash screen behind an opaque cover.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -15,6 +17,14 @@ public:
         // The device language to assume ("" asks the system).
         std::string deviceLanguage;
     };
+
+    // The game's name: the window title and the name of its data folder.
+    static constexpr const char* kName = "Tiberon";
+    // Sorting layers of the game's renderers, from back to front.
+    static const std::vector<std::string>& SortingLayers();
+    // Folder for persistent data: $TIBERON_DATA_DIR, else the system's folder for this user and
+    // game, else "tiberon-data" in the working folder.
+    static std::filesystem::path DataFolder();
 
     static App* instance() { return instance_.get(); }
     // Read by the next App's creation.

@@ -1,10 +1,8 @@
 #include "engine/Preferences.h"
 
-#include <SDL.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "engine/Invariant.h"
 #include "engine/Log.h"
@@ -57,16 +55,6 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
     return db;
 }
 }  // namespace
-
-std::filesystem::path Preferences::DefaultDataDir() {
-    if (const char* env = std::getenv("TIBERON_DATA_DIR"); env && *env) return env;
-    if (char* pref = SDL_GetPrefPath("Tiberon", "Tiberon")) {
-        std::filesystem::path p(pref);
-        SDL_free(pref);
-        return p;
-    }
-    return std::filesystem::current_path() / "tiberon-data";
-}
 
 std::unique_ptr<Preferences> Preferences::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;

@@ -24,8 +24,6 @@ public:
     // Opens (or creates) "prefs.db" in `dataDir`, creating the folder. Returns nullptr only
     // when not even a fresh store can be made there (the reason is logged).
     static std::unique_ptr<Preferences> Open(const std::filesystem::path& dataDir);
-    // Folder for persistent data: $TIBERON_DATA_DIR, else SDL's per-user preference path.
-    static std::filesystem::path DefaultDataDir();
 
     // The store the game uses. In-memory (nothing persisted) until one is set.
     static Preferences& Current();

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         if (auto store = engine::Preferences::Open(options.dataDir)) engine::Preferences::SetCurrent(std::move(store));
     } else if (!offscreen) {
-        if (auto store = engine::Preferences::Open(engine::Preferences::DefaultDataDir()))
+        if (auto store = engine::Preferences::Open(App::DataFolder()))
             engine::Preferences::SetCurrent(std::move(store));
     }
 
@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
     loopOptions.width = options.width;
     loopOptions.height = options.height;
     loopOptions.offscreen = offscreen;
+    loopOptions.title = App::kName;
+    loopOptions.sortingLayers = App::SortingLayers();
     engine::platform::GameLoop loop(engine, loopOptions);
     if (!loop.ok()) return 1;
     engine::EventSystem events;

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/App.h"
 #include "audio/SoundManager.h"
 #include "camera/Background.h"
 #include "camera/LevelCamera.h"
@@ -679,7 +680,8 @@ int RunLevelPlayer(const std::vector<std::string>& args) {
     loopOptions.width = options->width;
     loopOptions.height = options->height;
     loopOptions.offscreen = offscreen;
-    loopOptions.title = "Tiberon - " + std::filesystem::path(options->levelFile).filename().string();
+    loopOptions.sortingLayers = App::SortingLayers();
+    loopOptions.title = std::string(App::kName) + " - " + std::filesystem::path(options->levelFile).filename().string();
     engine::platform::GameLoop loop(engine, loopOptions);
     if (!loop.ok()) {
         std::fprintf(stderr, "tiberon --play: cannot open the %s\n", offscreen ? "offscreen frame" : "window");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "camera/Background.h"
 #include "camera/LevelCamera.h"
 #include "camera/RunnerCamera.h"
@@ -18,6 +19,7 @@ TEST(CameraTemplates, LevelCameraAndBackgroundWorkTogether) {
     engine::Engine engine;
     engine::platform::NullRenderDevice device(1080, 1920);
     engine::SceneRenderer renderer(engine, device);
+    renderer.SetSortingLayers(App::SortingLayers());
     engine::GameObject* bgObj = engine::Templates::Instantiate("Game/Skin3/Background");
     engine::GameObject* camObj = engine::Templates::Instantiate("Game/LevelCamera");
     ASSERT_NE(bgObj, nullptr);

@@ -22,6 +22,7 @@ GameLoop::GameLoop(Engine& engine, const Options& options) : engine_(engine), op
     device_ = SdlRenderDevice::Create(o);
     if (!device_) return;
     renderer_ = std::make_unique<SceneRenderer>(engine_, *device_);
+    if (!options.sortingLayers.empty()) renderer_->SetSortingLayers(options.sortingLayers);
     renderer_->Install();
     if (SDL_Window* w = device_->window()) {
         pump_.SetWindow(w);

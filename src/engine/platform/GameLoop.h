@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/InputState.h"
 #include "engine/platform/SdlEventPump.h"
@@ -28,7 +29,10 @@ public:
     struct Options {
         int width = 1080;
         int height = 1920;
-        std::string title = "Tiberon";
+        std::string title;
+        // Sorting layers from back to front (SceneRenderer::SetSortingLayers); empty keeps
+        // the renderer's own.
+        std::vector<std::string> sortingLayers;
         bool offscreen = false;   // no window: software renderer on a surface
         int framesPerSecond = 60;
     };

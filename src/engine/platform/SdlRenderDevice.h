@@ -24,7 +24,7 @@ public:
     struct Options {
         int width = 1080;
         int height = 1920;
-        std::string title = "Tiberon";
+        std::string title;
         bool offscreen = false;   // software renderer on a surface, no window
         bool resizable = true;
     };

@@ -52,7 +52,7 @@ private:
     Engine& engine_;
     platform::RenderDevice& device_;
     Screen screen_;
-    std::vector<std::string> layers_{"Background", "Default", "Paths", "Nodes", "Characters", "Effects", "Foreground", "UI"};
+    std::vector<std::string> layers_{"Default"};
     std::vector<Renderer*> drawn_;
     // The offscreen picture of a caching first camera: the signatures of the draws it holds,
     // and those of every draw of the last frame (to see which leading draws stood still).

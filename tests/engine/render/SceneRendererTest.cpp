@@ -20,6 +20,7 @@ protected:
         camObj->SetPosition({0, 0, -10});
         camera = camObj->AddComponent<Camera>();
         camera->SetOrthographicSize(9.6f);  // 100 pixels per world unit on 1920 rows
+        renderer.SetSortingLayers({"Background", "Default", "Nodes", "Characters", "UI"});
         renderer.Install();
     }
     SpriteRenderer* Sprite(const char* name, const char* layer, int order, float z = 0.0f) {
