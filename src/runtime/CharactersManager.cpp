@@ -142,7 +142,9 @@ Hero* CharactersManager::CreateHero(Node* startNode) {
 
 Hero* CharactersManager::DuplicateHero(Hero& baseHero, Node* startNode) {
     Hero* hero = CreateHero(startNode);
-    if (hero) hero->SetMoveSpeed(baseHero.moveSpeed());
+    // A copy made while its hero stands (the node it went on to is closed) runs at the speed
+    // that hero will go on at.
+    if (hero) hero->SetMoveSpeed(baseHero.movingSpeed());
     return hero;
 }
 

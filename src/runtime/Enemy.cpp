@@ -74,6 +74,7 @@ void Enemy::SwitchToNode(Node* node) {
     routine = node->routine;
     if (CharactersManager* cm = charactersManager.get()) cm->File(*this);
     GetNextNode();
+    if (!nextNode) Stand();
     if (Routine* r = routine.get()) gameObject()->SetParent(r->gameObject(), false);
     Vector3 p = node->gameObject()->localPosition();
     p.z = 0.0f;
@@ -187,8 +188,7 @@ void Enemy::Move() {
             } else {
                 distance = 0.0f;
                 if (!continueNode) {
-                    lastMoveSpeed = moveSpeed_;
-                    SetMoveSpeed(0.0f);
+                    Stand();
                     if (dynamic_cast<EndNode*>(prev))
                         FinishMoving();
                     else if (dynamic_cast<UnionEndNode*>(prev))
@@ -239,8 +239,23 @@ void Enemy::Show(float delay) {
 }
 
 void Enemy::ShowComplete() {
-    if (moveSpeed_ == 0.0f) SetMoveSpeed(lastMoveSpeed > 0.0f ? lastMoveSpeed : baseSpeed);
+    if (moveSpeed_ == 0.0f) GoOnAt(lastMoveSpeed > 0.0f ? lastMoveSpeed : baseSpeed);
     OnShowComplete.Invoke(*this);
+}
+
+void Enemy::Stand() {
+    // Its speed is kept only once: standing again (an arrival action that puts it on another
+    // closed node) must not overwrite it with the 0 it stands with.
+    if (moveSpeed_ <= 0.0f) return;
+    lastMoveSpeed = moveSpeed_;
+    SetMoveSpeed(0.0f);
+}
+
+void Enemy::GoOnAt(float speed) {
+    if (standing())
+        lastMoveSpeed = speed;
+    else
+        SetMoveSpeed(speed);
 }
 
 void Enemy::Hide(bool removeAfter) {

@@ -104,6 +104,10 @@ public:
     bool isShown() const { return isShown_; }
     bool inMove() const { return static_cast<bool>(prevNode); }
     bool isAnimating() const { return showTween.isActive(); }
+    // On a node that gives no way on: it waits there with speed 0.
+    bool standing() const { return prevNode && !nextNode; }
+    // The speed it runs at or, while it stands or hides, the speed it will go on at.
+    float movingSpeed() const { return moveSpeed_ > 0.0f ? moveSpeed_ : lastMoveSpeed; }
 
     virtual void SwitchToNode(Node* node);
     void StartFromNode(Node* node, float delay);
@@ -137,6 +141,8 @@ protected:
     // Takes out the components that only show (eyes, circling parts, particles) for a play
     // that nothing draws; what the character does is the same without them.
     void DropVisuals();
+    // Takes `speed` now or, while it stands, keeps it as the speed it will go on at.
+    void GoOnAt(float speed);
     // Fires OnRemove after `seconds` of real time.
     void RemoveLater(float seconds);
     void SetMoveParticles(bool playing);
@@ -145,6 +151,8 @@ protected:
     void VanishAfterKill();
 
 private:
+    // Stops where there is no way on, keeping its speed for when the way opens.
+    void Stand();
     // The step of Move; true for a step on the way between two nodes (alive, moving, nothing
     // else happened), with `cm` the manager it looked up.
     bool Step(CharactersManager*& cm);

@@ -64,7 +64,7 @@ void Game::OnHeroCreated(Hero& hero) {
     links.push_back(hero.OnKill.Add([this](Enemy& e) { OnHeroKill(static_cast<Hero&>(e)); }));
     links.push_back(hero.OnBatteryEmpty.Add([this](Hero& h) { OnHeroBatteryEmpty(h); }));
     // A removed hero's record of links goes with it.
-    links.push_back(hero.OnRemove.Add([this](Enemy& e) { Unsubscribe(static_cast<Hero&>(e)); }));
+    links.push_back(hero.OnRemove.Add([this](Enemy& e) { OnHeroRemove(static_cast<Hero&>(e)); }));
 }
 
 void Game::Unsubscribe(const Hero& hero) {
@@ -88,6 +88,22 @@ void Game::OnHeroKill(Hero& hero) {
     Unsubscribe(hero);
     CharactersManager* cm = charactersManager.get();
     if (cm && cm->GetAliveHeroesCount() > 0) return;
+    LoseLastHero(hero);
+}
+
+void Game::OnHeroRemove(Hero& hero) {
+    // Still linked: it leaves neither finished nor killed (a union end that leads nowhere, a
+    // merge into another hero). Without a hero left the play could never end, so it ends as
+    // if this one had been killed.
+    Unsubscribe(hero);
+    CharactersManager* cm = charactersManager.get();
+    if (!cm) return;
+    for (Hero* other : cm->GetHeroes())
+        if (other != &hero && !cm->IsEnemyRemoved(*other)) return;
+    LoseLastHero(hero);
+}
+
+void Game::LoseLastHero(Hero& hero) {
     if (isRunner()) {
         killedHeroPos = hero.gameObject()->localPosition();
         killedHeroNode = hero.prevNode;

@@ -74,6 +74,7 @@ public:
     void OnHeroCreated(Hero& hero);
     void OnHeroFinishMoving(Hero& hero);
     void OnHeroKill(Hero& hero);
+    void OnHeroRemove(Hero& hero);
     void OnHeroBatteryEmpty(Hero& hero);
     void UseRefillBooster();
     void UseDebugBooster();
@@ -93,6 +94,8 @@ protected:
 
 private:
     void Unsubscribe(const Hero& hero);
+    // The play's end once its last hero is gone: a runner finish (Killed) or a loss.
+    void LoseLastHero(Hero& hero);
     bool paused_ = false;
     engine::ScopedConnection heroCreated_;
     std::map<const Hero*, std::vector<engine::Connection>> heroLinks_;

@@ -80,6 +80,7 @@ void Hero::Move() {
         if (s.battery <= 0.0f) {
             s.battery = 0.0f;
             storedMoveSpeed = moveSpeed();
+            stoppedByBattery_ = true;
             SetMoveSpeed(0.0f);
             OnBatteryEmpty.Invoke(*this);
         }
@@ -115,14 +116,15 @@ void Hero::Interact(Enemy& other) {
 
 void Hero::Kill() {
     if (!isAlive_) return;
-    stats().speedBeforeKill = moveSpeed();
+    // A hero killed while it stands keeps the speed it would have gone on at.
+    stats().speedBeforeKill = movingSpeed();
     Enemy::Kill();
     VanishAfterKill();
 }
 
 void Hero::ShowComplete() {
     Enemy::ShowComplete();
-    if (isRespawn) SetMoveSpeed(stats().speedBeforeKill);
+    if (isRespawn) GoOnAt(stats().speedBeforeKill);
 }
 
 void Hero::Respawn(const engine::Vector3& position, Node* node, float dist) {
@@ -132,7 +134,12 @@ void Hero::Respawn(const engine::Vector3& position, Node* node, float dist) {
 
 void Hero::UseRefillBooster() {
     stats().battery = 1.0f;
-    SetMoveSpeed(storedMoveSpeed);
+    // Only the hero the empty battery stopped takes its stored speed back; every other hero
+    // goes on as it was (running, or standing with the speed it will go on at).
+    if (stoppedByBattery_) {
+        stoppedByBattery_ = false;
+        GoOnAt(storedMoveSpeed);
+    }
     ShowRefillParticles();
 }
 

@@ -76,5 +76,6 @@ protected:
     void Interact(Enemy& other) override;
 
 private:
+    bool stoppedByBattery_ = false;  // the empty battery stopped it; a refill starts it again
     mutable HeroStats spare_;  // used only by a hero outside any play
 };

@@ -155,9 +155,13 @@ TEST_F(CharactersTest, TwoHeroesDrainTheSharedBatteryTwiceAsFast) {
                                        R"({"id":2,"t":"o","x":0,"y":2,"nxt":[{"id":3,"e":"a"}]},)"
                                        R"({"id":3,"t":"i","x":0,"y":100,"nxt":[]})"));
     play.reset();
+    // The copies are put on the nodes after the split and run on from there (a hero put on a
+    // closed input would stand, and a standing hero drains nothing).
     const float two = drain(OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2,"e":"a"}]},)"
                                        R"({"id":2,"t":"pl","x":0,"y":2,"nxt":[{"id":3,"e":"a"},{"id":4,"e":"a"}]},)"
-                                       R"({"id":3,"t":"i","x":-50,"y":100,"nxt":[]},{"id":4,"t":"i","x":50,"y":100,"nxt":[]})"));
+                                       R"({"id":3,"t":"o","x":-1,"y":2,"nxt":[{"id":5,"e":"a"}]},)"
+                                       R"({"id":4,"t":"o","x":1,"y":2,"nxt":[{"id":6,"e":"a"}]},)"
+                                       R"({"id":5,"t":"i","x":-50,"y":100,"nxt":[]},{"id":6,"t":"i","x":50,"y":100,"nxt":[]})"));
     EXPECT_GT(one, 0.0f);
     EXPECT_NEAR(two / one, 2.0f, 0.05f);
 }

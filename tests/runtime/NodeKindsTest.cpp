@@ -206,7 +206,9 @@ TEST_F(NodeKindsTest, FlashesPlayWhileThePlayIsPaused) {
 TEST_F(NodeKindsTest, ARunnerAtAUnionEndThatLeadsNowhereIsRemoved) {
     Start(OneRoutine(N(1, "b", 0, 0, "2") + "," + N(2, "ue", 0, 2, "")));
     Seconds(1.5f);
+    Ticks(1);  // the play is over: the removal happens at the start of the next frame
     EXPECT_EQ(characters().enemies.size(), 0u);
-    EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::None);
+    // It was the only hero: the play ends as a loss, so that it can be tried again.
+    EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::Lose);
 }
 }  // namespace

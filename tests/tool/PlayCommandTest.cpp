@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Json.h"
 #include "tool/ToolRun.h"
 
 namespace {
@@ -53,6 +54,27 @@ TEST(PlayCommand, TapsAreAppliedAndTimeRunsOut) {
     EXPECT_EQ(report.value("frames", -1), 120) << waiting.out;
     EXPECT_EQ(report.value("tasks", nlohmann::json()), nlohmann::json::parse(R"([{"type":"pt","value":2,"met":true}])"))
         << waiting.out;
+}
+
+TEST(PlayCommand, AHeroWaitingAtAClosedInputKeepsItsBatteryAndSpeed) {
+    // The split puts the hero straight onto the closed input (about 1.4 s into the play).
+    const auto file = std::filesystem::path(::testing::TempDir()) / ("waits-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"tsk":[],"mr":1,"rtn":[{"id":1,"b":1,"nod":[)"
+                           R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2}]},{"id":2,"t":"o","x":0,"y":2,"nxt":[{"id":3}]},)"
+                           R"({"id":3,"t":"pl","x":0,"y":4,"nxt":[{"id":4}]},)"
+                           R"({"id":4,"t":"mi","x":0,"y":6,"v":"0","nxt":[{"id":5}]},{"id":5,"t":"e","x":0,"y":10}]}]})";
+    auto report = [&](const char* seconds) {
+        ToolRun r = Play(tooltest::Quote(file.string()) + " --seed 1 --max-seconds " + seconds);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return engine::Json::Parse(r.out).value;
+    };
+    auto arrived = report("2");
+    auto waited = report("22");
+    std::filesystem::remove(file);
+    EXPECT_EQ(waited["outcome"], "none");
+    EXPECT_NEAR(waited["battery"].get<double>(), arrived["battery"].get<double>(), 1.0) << waited.dump();
+    EXPECT_GT(waited["battery"].get<double>(), 95.0);
+    EXPECT_LE(waited["maxSpeed"].get<double>(), arrived["maxSpeed"].get<double>()) << waited.dump();
 }
 
 TEST(PlayCommand, BadInputExitsWithStatusTwo) {
