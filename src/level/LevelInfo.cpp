@@ -1,5 +1,6 @@
 #include "level/LevelInfo.h"
 
+#include "level/LevelLimits.h"
 #include "level/LevelText.h"
 
 namespace {
@@ -26,6 +27,10 @@ std::unique_ptr<LevelInfo> LevelInfo::FromJSON(const engine::Json::Value& json) 
 }
 
 bool LevelInfo::ParseText(std::string_view text, std::string* error) {
+    if (auto tooBig = LevelLimits::CheckTextSize(text.size())) {
+        if (error) *error = *tooBig;
+        return false;
+    }
     auto parsed = engine::Json::Parse(text);
     if (!parsed.ok) {
         if (error) *error = "not valid JSON: " + CleanJsonError(parsed.error);
@@ -33,6 +38,10 @@ bool LevelInfo::ParseText(std::string_view text, std::string* error) {
     }
     if (!parsed.value.is_object()) {
         if (error) *error = std::string("level text is not a JSON object (found ") + parsed.value.type_name() + ")";
+        return false;
+    }
+    if (auto beyond = LevelLimits::Check(parsed.value)) {
+        if (error) *error = *beyond;
         return false;
     }
     ParseJSON(parsed.value);

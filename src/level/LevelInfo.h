@@ -25,7 +25,7 @@ public:
     // Parses level text into a new level. On failure gives null and, when `error` is given,
     // one line saying what is wrong and where, for example
     //   "not valid JSON: parse error at line 1, column 9: syntax error ..." or
-    //   "level text is not a JSON object (found array)".
+    //   "level text is not a JSON object (found array)"; text past LevelLimits fails the same way.
     static std::unique_ptr<LevelInfo> Parse(std::string_view text, std::string* error = nullptr);
     // A new level filled by ParseJSON (the reading constructor); a non-object gives an empty
     // but loaded level.

@@ -1,6 +1,7 @@
 #include "level/RoutineInfo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "level/LevelText.h"
 
@@ -111,9 +112,18 @@ std::vector<EnemyWaveInfo*> RoutineInfo::GetEnemyWavesByNodeId(int nodeId) const
 }
 
 void RoutineInfo::ResolveLinks() {
+    // Through an index, so that a routine of many nodes resolves in linear time; the first
+    // node with an id wins, as in GetNodeById.
+    std::unordered_map<int, NodeInfo*> byId;
+    byId.reserve(nodes.size());
+    for (const auto& n : nodes) byId.emplace(n->id, n.get());
+    auto find = [&byId](int nodeId) -> NodeInfo* {
+        auto it = byId.find(nodeId);
+        return it == byId.end() ? nullptr : it->second;
+    };
     for (const auto& n : nodes)
-        for (auto& link : n->nextNodes) link.info = GetNodeById(link.id);
-    beginNode = GetNodeById(beginNodeId);
+        for (auto& link : n->nextNodes) link.info = find(link.id);
+    beginNode = find(beginNodeId);
 }
 
 void RoutineInfo::AppendJSON(std::string& out) const {

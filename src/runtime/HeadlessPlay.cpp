@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "level/LevelInfo.h"
+#include "level/LevelLimits.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
 #include "runtime/LevelRoutinesManager.h"
@@ -161,6 +162,12 @@ std::optional<std::string> HeadlessPlay::ReadInputFile(const std::string& file, 
         if (error) *error = file + ": is a directory";
         return std::nullopt;
     }
+    // Neither a level nor a taps file is ever that big: refused before it is read at all.
+    if (const auto bytes = std::filesystem::file_size(file, ec); !ec)
+        if (auto tooBig = LevelLimits::CheckTextSize(bytes)) {
+            if (error) *error = file + ": " + *tooBig;
+            return std::nullopt;
+        }
     auto text = engine::Resources::ReadFile(file);
     if (!text && error)
         *error = file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "I/O error" : "no such file") + ")";

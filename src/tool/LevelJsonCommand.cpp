@@ -9,6 +9,7 @@
 
 #include "engine/Resources.h"
 #include "level/LevelInfo.h"
+#include "level/LevelLimits.h"
 #include "tool/ToolCommand.h"
 
 namespace {
@@ -41,6 +42,8 @@ int RunLevelJson(const std::vector<std::string>& args) {
 
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) return Fail(file + ": is a directory, not a level file");
+    if (const auto bytes = std::filesystem::file_size(file, ec); !ec)
+        if (auto tooBig = LevelLimits::CheckTextSize(bytes)) return Fail(file + ": " + *tooBig);
     auto text = engine::Resources::ReadFile(file);
     if (!text) return Fail(file + ": cannot read the file (" + (std::filesystem::exists(file, ec) ? "permission denied or I/O error" : "no such file") + ")");
     std::string error;

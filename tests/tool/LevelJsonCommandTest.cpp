@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,4 +93,25 @@ TEST(LevelJsonCommandTest, UsageErrorsExitTwo) {
         EXPECT_EQ(r.out, "") << args;
         EXPECT_NE(r.err.find("level-json"), std::string::npos) << r.err;
     }
+}
+
+TEST(LevelJsonCommandTest, LevelFilesPastTheLimitsAreRefusedBeforeTheyAreRead) {
+    // A file over the size limit (refused from its size alone) and one with too many nodes.
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("limits-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "big.json") << "{\"pad\":\"" << std::string(9u << 20, 'a') << "\"}";
+    std::string nodes;
+    for (int i = 1; i <= 5001; ++i) nodes += (i > 1 ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + "}";
+    std::ofstream(dir / "many.json") << "{\"mr\":1,\"rtn\":[{\"id\":1,\"nod\":[" << nodes << "]}]}";
+    const std::pair<const char*, const char*> cases[] = {{"big.json", "level text is too big (9437194 bytes"},
+                                                          {"many.json", "routine 1 has 5001 nodes (at most 5000)"}};
+    for (const auto& [file, mentions] : cases)
+        for (const std::string& command : {std::string("level-json "), std::string("play ")}) {
+            ToolRun r = tooltest::RunTool(command + Quote((dir / file).string()));
+            EXPECT_EQ(r.status, 2) << command << file;
+            EXPECT_TRUE(r.out.empty()) << command << file;
+            EXPECT_NE(r.err.find(mentions), std::string::npos) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
+    std::filesystem::remove_all(dir);
 }
