@@ -58,7 +58,7 @@ void App::OnEnable() {
     if (started_ || instance_.get() != this) return;
     started_ = true;
     SoundManager::Init();
-    ScenesManager::LoadScene("SplashScreen", true);
+    ScenesManager::LoadScene(options_.firstScene.empty() ? std::string("SplashScreen") : options_.firstScene, true);
 }
 
 void App::OnDestroy() {

@@ -16,6 +16,8 @@ public:
     struct Options {
         // The device language to assume ("" asks the system).
         std::string deviceLanguage;
+        // The first scene after the boot ("" for the splash screen; "Bench" for --open).
+        std::string firstScene;
     };
 
     // The game's name: the window title and the name of its data folder.

@@ -31,4 +31,5 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     scenes.Register("Empty", [] {});
     scenes.Register("SplashScreen", [] { FromTemplate("Scenes/SplashScreen"); });
     scenes.Register("Intro", [] { FromTemplate("Scenes/Intro"); });
+    scenes.Register("Bench", [] { FromTemplate("Scenes/Bench"); });
 }

@@ -6,6 +6,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/Tweens.h"
 #include "engine/platform/AudioDevice.h"
 
@@ -171,7 +172,10 @@ void SoundManager::SetSoundEnabled(bool enabled) {
 
 void SoundManager::PlaySoundFX(std::string_view name) {
     if (!soundEnabled_) return;
-    if (auto* self = instance()) self->RequestEffect(name);
+    if (auto* self = instance()) {
+        if (engine::Trace::enabled()) engine::Trace::Emit("sound", {{"name", name}});
+        self->RequestEffect(name);
+    }
 }
 
 void SoundManager::RequestEffect(std::string_view name) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     bool RunUntil(const std::function<bool()>& done, int maxFrames, float step = 1.0f / 60.0f);
     // Called between LateUpdate and the end-of-frame phase (the renderer draws here).
     void SetDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
+
+    // Asks whoever runs the frames to stop after this frame and end the program with `status`
+    // (the first request wins).
+    void RequestQuit(int status = 0) {
+        if (!quitStatus_) quitStatus_ = status;
+    }
+    const std::optional<int>& quitRequest() const { return quitStatus_; }
 
     FrameTime& time() { return time_; }
     const FrameTime& time() const { return time_; }
@@ -79,6 +87,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     SceneManager scenes_;
     std::function<void()> drawHook_;
+    std::optional<int> quitStatus_;
 
     // Every object in creation order; freed objects leave an empty slot until the next
     // compaction, so a destruction costs nothing in proportion to the whole scene.

@@ -6,6 +6,7 @@
 
 #include "engine/Invariant.h"
 #include "engine/Log.h"
+#include "engine/Trace.h"
 
 namespace engine {
 namespace {
@@ -188,6 +189,7 @@ bool Preferences::SetString(std::string_view key, std::string_view value) {
         Log::Error(kTag, "cannot save \"{}\": {}", key, sqlite3_errmsg(db_));
         return false;
     }
+    if (Trace::enabled()) Trace::Emit("save", {{"key", key}});
     return true;
 }
 

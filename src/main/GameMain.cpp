@@ -1,26 +1,37 @@
-// tiberon: the game. Starts the boot scene in a window at up to 60 frames per second, or, with
-// --screenshot, renders offscreen in fixed 1/60 s frames and writes one frame as a PNG.
+// tiberon: the game. Starts the boot scene in a window at up to 60 frames per second; or, with
+// --screenshot, renders offscreen in fixed 1/60 s frames and writes one frame as a PNG; or,
+// with --input, plays a script of taps, keys and screenshots through the whole game offscreen.
 //
-//   tiberon [--data-dir DIR] [--lang CODE] [--size WxH]
+//   tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace]
+//           [--input SCRIPT [--max-seconds S]] [--open WINDOW [KEY=VALUE...]]
 //   tiberon --screenshot OUT.png --at SECONDS [--lang CODE] [--size WxH] [--data-dir DIR]
 //   tiberon --startup-time      prints the milliseconds to the first drawn frame of the splash
 //   tiberon --play FILE ...     plays one level (see LevelPlayer)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "app/App.h"
+#include "app/Bench.h"
 #include "app/GameScenes.h"
 #include "engine/Engine.h"
 #include "engine/Invariant.h"
-#include "main/ScreenSize.h"
 #include "engine/Log.h"
+#include "engine/OpenableWindows.h"
 #include "engine/Preferences.h"
+#include "engine/Trace.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/ui/EventSystem.h"
 #include "main/LevelPlayer.h"
+#include "main/ScreenSize.h"
+#include "main/ScriptedRun.h"
+#include "runtime/GameRandom.h"
 
 namespace {
 
@@ -32,46 +43,82 @@ struct Arguments {
     int width = 1080;
     int height = 1920;
     bool startupTime = false;
+    std::string input;
+    bool trace = false;
+    double maxSeconds = 600.0;
+    std::optional<std::uint32_t> seed;
+    engine::OpenableWindows::Request open;
 };
 
+constexpr const char* kUsage =
+    "tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace] [--input SCRIPT] "
+    "[--max-seconds S] [--open WINDOW [KEY=VALUE...]] [--screenshot OUT.png --at SECONDS] [--startup-time]";
+
 int Usage(const std::string& problem) {
-    std::fprintf(stderr, "tiberon: %s\n", problem.c_str());
-    std::fprintf(stderr,
-                 "usage: tiberon [--data-dir DIR] [--lang CODE] [--size WxH] "
-                 "[--screenshot OUT.png --at SECONDS] [--startup-time]\n");
+    std::fprintf(stderr, "tiberon: %s (tiberon --help lists the options)\n", problem.c_str());
     return 2;
 }
 
-// Empty on success, else the problem.
-std::string Parse(const std::vector<std::string>& args, Arguments& out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) return false;
-            into = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--data-dir") {
-            if (!value(out.dataDir) || out.dataDir.empty()) return "--data-dir needs a folder";
-        } else if (a == "--screenshot") {
-            if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file";
-        } else if (a == "--at") {
-            auto t = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
-            if (!t || !(*t >= 0.0) || *t > 3600.0) return "--at needs seconds from 0 to 3600";
-            out.at = *t;
-        } else if (a == "--lang") {
-            if (!value(out.lang) || out.lang.empty() || out.lang.size() > 8) return "--lang needs a language code";
-        } else if (a == "--size") {
-            if (!value(v) || !ScreenSize::Parse(v, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
-        } else if (a == "--startup-time") {
-            out.startupTime = true;
-        } else {
-            return "unknown argument " + a;
-        }
+// Empty on success, else the problem. CLI11 splits the words and knows the option names; the
+// values are checked here, so every problem reads the same as it always has.
+std::string Parse(std::vector<std::string> args, Arguments& out, bool& help) {
+    CLI::App app("Tiberon", "tiberon");
+    app.set_help_flag();
+    std::optional<std::string> dataDir, screenshot, at, lang, size, input, maxSeconds, seed;
+    std::vector<std::string> open;
+    bool helpFlag = false;
+    app.add_flag("-h,--help", helpFlag);
+    app.add_option("--data-dir", dataDir);
+    app.add_option("--screenshot", screenshot);
+    app.add_option("--at", at);
+    app.add_option("--lang", lang);
+    app.add_option("--size", size);
+    app.add_flag("--startup-time", out.startupTime);
+    app.add_option("--input", input);
+    app.add_flag("--trace", out.trace);
+    app.add_option("--max-seconds", maxSeconds);
+    app.add_option("--seed", seed);
+    app.add_option("--open", open)->expected(1, 1 << 16);
+    std::reverse(args.begin(), args.end());  // CLI11 takes the words last first
+    try {
+        app.parse(args);
+    } catch (const CLI::ArgumentMismatch& e) {
+        return std::string(e.what());
+    } catch (const CLI::ExtrasError& e) {
+        const auto extras = app.remaining();
+        return "unknown argument " + (extras.empty() ? std::string(e.what()) : extras.front());
+    } catch (const CLI::ParseError& e) {
+        return std::string(e.what());
+    }
+    help = helpFlag;
+    if (dataDir && (out.dataDir = *dataDir).empty()) return "--data-dir needs a folder";
+    if (screenshot && (out.screenshot = *screenshot).empty()) return "--screenshot needs a file";
+    if (at) {
+        auto t = engine::Invariant::ParseDouble(*at);
+        if (!t || !(*t >= 0.0) || *t > 3600.0) return "--at needs seconds from 0 to 3600";
+        out.at = *t;
+    }
+    if (lang && ((out.lang = *lang).empty() || out.lang.size() > 8)) return "--lang needs a language code";
+    if (size && !ScreenSize::Parse(*size, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
+    if (input && (out.input = *input).empty()) return "--input needs a script file";
+    if (maxSeconds) {
+        auto s = engine::Invariant::ParseDouble(*maxSeconds);
+        if (!s || !(*s > 0.0) || *s > 24.0 * 3600.0) return "--max-seconds needs seconds above 0";
+        out.maxSeconds = *s;
+    }
+    if (seed) {
+        auto n = engine::Invariant::ParseInt(*seed);
+        if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return "--seed needs a whole number from 0 to 4294967295";
+        out.seed = static_cast<std::uint32_t>(*n);
+    }
+    if (!open.empty()) {
+        std::string problem = engine::OpenableWindows::Parse(open, out.open, Bench::HasWindowTemplate);
+        if (!problem.empty()) return problem;
     }
     if (!out.screenshot.empty() && out.at < 0.0) return "--screenshot needs --at SECONDS";
     if (out.screenshot.empty() && out.at >= 0.0) return "--at goes with --screenshot";
+    if (!out.screenshot.empty() && !out.input.empty()) return "--screenshot and --input do not go together (use shot in the script)";
+    if (maxSeconds && out.input.empty()) return "--max-seconds goes with --input";
     return {};
 }
 
@@ -83,14 +130,28 @@ int main(int argc, char** argv) {
     for (const auto& a : args)
         if (a == "--play") return RunLevelPlayer(args);
     Arguments options;
-    if (std::string problem = Parse(args, options); !problem.empty()) return Usage(problem);
-    const bool offscreen = !options.screenshot.empty();
+    bool help = false;
+    if (std::string problem = Parse(args, options, help); !problem.empty()) return Usage(problem);
+    if (help) {
+        std::printf("usage: %s\n", kUsage);
+        return 0;
+    }
+    const bool scripted = !options.input.empty();
+    const bool offscreen = !options.screenshot.empty() || scripted;
 
-    if (offscreen) {
+    // A script is checked whole before anything starts.
+    std::optional<engine::platform::DriverScript> script;
+    if (scripted) {
+        script = ScriptedRun::Load(options.input);
+        if (!script) return 2;
+        ScriptedRun::UseHeadlessDrivers();
+    } else if (offscreen) {
         // Pictures need no display and no sound card.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    // A screenshot never touches the player's own progress unless a folder is named.
+    if (options.trace) engine::Trace::Enable();
+    if (options.seed) GameRandom::SetRunSeed(*options.seed);
+    // A screenshot or a script never touches the player's own progress unless a folder is named.
     if (!options.dataDir.empty()) {
         if (auto store = engine::Preferences::Open(options.dataDir)) engine::Preferences::SetCurrent(std::move(store));
     } else if (!offscreen) {
@@ -110,7 +171,12 @@ int main(int argc, char** argv) {
     engine::EventSystem events;
 
     GameScenes::Register(engine.scenes());
-    App::Configure({options.lang});
+    App::Options appOptions{options.lang, {}};
+    if (!options.open.window.empty()) {
+        Bench::Configure(options.open);
+        appOptions.firstScene = Bench::kScene;
+    }
+    App::Configure(appOptions);
     engine.scenes().LoadSceneNow(GameScenes::kBoot);
 
     if (options.startupTime) {
@@ -121,6 +187,7 @@ int main(int argc, char** argv) {
             loop.Quit();
         };
     }
-    if (offscreen) return loop.RunToScreenshot(options.at, options.screenshot);
+    if (scripted) return ScriptedRun::Run(loop, std::move(*script), options.maxSeconds);
+    if (!options.screenshot.empty()) return loop.RunToScreenshot(options.at, options.screenshot);
     return loop.Run();
 }

@@ -1,5 +1,6 @@
 #include "main/LevelPlayer.h"
 #include "main/ScreenSize.h"
+#include "main/ScriptedRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "engine/Invariant.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/Trace.h"
 #include "engine/Time.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/render/Camera.h"
@@ -50,7 +52,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS]";
+    "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS] "
+    "[--input SCRIPT [--max-seconds S]] [--trace]";
 // Real seconds between the end of the play and its end card.
 constexpr float kOutcomeDelay = 0.8f;
 // Frames the end card is up before a screenshot of a finished play.
@@ -322,6 +325,14 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
             auto t = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
             if (!t || !(*t >= 0.0) || *t > 3600.0) return fail("--at needs seconds of play time from 0 to 3600");
             o.at = *t;
+        } else if (a == "--input") {
+            if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a script file");
+        } else if (a == "--trace") {
+            o.trace = true;
+        } else if (a == "--max-seconds") {
+            auto s = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
+            if (!s || !(*s > 0.0) || *s > 24.0 * 3600.0) return fail("--max-seconds needs seconds above 0");
+            o.maxSeconds = *s;
         } else {
             return fail("unknown argument \"" + a + "\" (usage: " + kUsage + ")");
         }
@@ -330,9 +341,11 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
     if (!o.screenshot.empty() && o.at < 0.0) return fail("--screenshot needs --at SECONDS");
     if (o.screenshot.empty() && o.at >= 0.0) return fail("--at goes with --screenshot");
     if (o.screenshot.empty() && !o.tapsFile.empty()) return fail("--taps goes with --screenshot (in a window, tap yourself)");
+    if (!o.screenshot.empty() && !o.inputFile.empty()) return fail("--screenshot and --input do not go together (use shot in the script)");
     if (!sized) {
-        o.width = o.screenshot.empty() ? 540 : 1080;
-        o.height = o.screenshot.empty() ? 960 : 1920;
+        const bool window = o.screenshot.empty() && o.inputFile.empty();
+        o.width = window ? 540 : 1080;
+        o.height = window ? 960 : 1920;
     }
     return o;
 }
@@ -374,6 +387,28 @@ void LevelPlayer::StartPlay() {
                 TogglePause();
             });
     play_->game().helpWindowOpener = [this](HelpDetail& detail) { OpenHelpBubble(detail); };
+    endTraced_ = false;
+    TracePlayStart();
+}
+
+void LevelPlayer::TracePlayStart() {
+    if (!engine::Trace::enabled()) return;
+    const LevelInfo* info = play_->game().levelInfo.get();
+    engine::Trace::Emit("play", {{"phase", "start"},
+                                 {"list", "file"},
+                                 {"level", info ? info->id : std::string()},
+                                 {"placement", options_.runner ? "Runner" : "Level"}});
+}
+
+void LevelPlayer::TracePlayEnd() {
+    if (endTraced_ || play_->outcome() == HeadlessPlay::Outcome::None) return;
+    endTraced_ = true;
+    if (!engine::Trace::enabled()) return;
+    engine::Trace::Fields fields = {{"phase", "end"}};
+    const auto report = engine::Trace::Fields::parse(play_->ReportJSON(), nullptr, false);
+    if (report.is_object())
+        for (const auto& [key, value] : report.items()) fields[key] = value;
+    engine::Trace::Emit("play", fields);
 }
 
 void LevelPlayer::Restart() {
@@ -595,6 +630,7 @@ void LevelPlayer::AfterFrame() {
         TogglePause();
     }
     UpdateHud();
+    TracePlayEnd();
     // The end card comes a moment after the end, so the last burst or the finish is seen.
     if (!outcomeShown_ && play_->outcome() != HeadlessPlay::Outcome::None) {
         endSeenFor_ += engine::Time::unscaledDeltaTime();
@@ -614,6 +650,19 @@ int LevelPlayer::RunWindow() {
         AfterFrame();
     };
     return loop_.Run();
+}
+
+int LevelPlayer::RunScript(engine::platform::DriverScript script) {
+    loop_.onFramePresented = [this](long long) {
+        play_->CountFrame();
+        const engine::InputState& input = loop_.input();
+        if (input.GetKeyDown(engine::KeyCode::R)) {
+            Restart();
+            return;
+        }
+        AfterFrame();
+    };
+    return ScriptedRun::Run(loop_, std::move(script), options_.maxSeconds);
 }
 
 int LevelPlayer::RunScreenshot() {
@@ -669,9 +718,18 @@ int RunLevelPlayer(const std::vector<std::string>& args) {
         taps = std::move(*parsed);
     }
 
-    const bool offscreen = !options->screenshot.empty();
+    // A script is checked whole before anything starts.
+    std::optional<engine::platform::DriverScript> script;
+    if (!options->inputFile.empty()) {
+        script = ScriptedRun::Load(options->inputFile);
+        if (!script) return 2;
+        ScriptedRun::UseHeadlessDrivers();
+    }
+    const bool offscreen = !options->screenshot.empty() || script;
     // A picture needs no sound card.
     if (offscreen) setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (options->trace) engine::Trace::Enable();
+    if (options->seed) GameRandom::SetRunSeed(*options->seed);
     Localizing::Init();
     Info::Init();
 
@@ -692,10 +750,11 @@ int RunLevelPlayer(const std::vector<std::string>& args) {
     std::string report;
     {
         LevelPlayer player(loop, level, *options, std::move(taps));
-        status = offscreen ? player.RunScreenshot() : player.RunWindow();
+        status = script ? player.RunScript(std::move(*script)) : offscreen ? player.RunScreenshot() : player.RunWindow();
         report = player.play().ReportJSON() + "\n";
     }
-    std::fwrite(report.data(), 1, report.size(), stdout);
+    // Under --trace standard output holds trace lines only: the play's "end" line has the report.
+    if (!options->trace) std::fwrite(report.data(), 1, report.size(), stdout);
     std::fflush(stdout);
     return status;
 }

@@ -8,7 +8,7 @@
 // frame is saved.
 //
 //   tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE]
-//           [--screenshot OUT.png --at SECONDS]
+//           [--screenshot OUT.png --at SECONDS] [--input SCRIPT [--max-seconds S]] [--trace]
 //
 // --taps (the taps file of tiberon-tool play: "SECONDS ROUTINE_ID NODE_ID" a line) clicks each
 // named node at its moment of play time, through the same touch path as the player's own
@@ -22,6 +22,7 @@
 
 #include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "engine/platform/DriverScript.h"
 #include "runtime/HeadlessPlay.h"
 
 class LevelInfo;
@@ -46,6 +47,9 @@ public:
         std::string tapsFile;
         std::string screenshot;  // empty: play in a window
         double at = -1.0;        // seconds of play time for the screenshot
+        std::string inputFile;   // a script of taps and keys to play offscreen (--input)
+        bool trace = false;      // the event trace on standard output
+        double maxSeconds = 600.0;  // the longest scripted run
     };
     // Seconds a help bubble stays up in a windowless run, where nobody can close it.
     static constexpr float kUnattendedHelpSeconds = 1.5f;
@@ -65,6 +69,8 @@ public:
     int RunWindow();
     // Steps to the asked moment and saves the frame; 0 when the picture was written, 1 when not.
     int RunScreenshot();
+    // Plays the script offscreen (see ScriptedRun); returns the exit status.
+    int RunScript(engine::platform::DriverScript script);
 
     const HeadlessPlay& play() const { return *play_; }
 
@@ -83,6 +89,9 @@ private:
     void BeforeFrame();
     void AfterFrame();
     void PressDueTaps();
+    // The play's "start" and "end" lines in the event trace.
+    void TracePlayStart();
+    void TracePlayEnd();
 
     engine::platform::GameLoop& loop_;
     Options options_;
@@ -103,6 +112,7 @@ private:
     bool paused_ = false;
     size_t nextTap_ = 0;
     bool pressHeld_ = false;  // a scripted tap's button is down, to be released next frame
+    bool endTraced_ = false;
 };
 
 // The `--play` command of the game binary; returns the process exit status.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+void GameRandom::SetRunSeed(std::uint32_t seed) { runSeeds_.emplace(seed); }
+
 std::uint32_t GameRandom::RandomSeed() {
+    if (runSeeds_) return static_cast<std::uint32_t>((*runSeeds_)());
     std::random_device device;
     return device();
 }

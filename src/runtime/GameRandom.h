@@ -4,6 +4,7 @@
 // a fixed seed replays exactly. The draws are computed by hand from the generator's raw output,
 // so they are the same with every standard library.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -12,8 +13,11 @@ public:
     explicit GameRandom(std::uint32_t seed = 1) : engine_(seed) {}
 
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
-    // A seed from the system's random device (plays without a fixed seed).
+    // A seed for a play without a fixed one: from the system's random device, or, once the
+    // run has a seed (`tiberon --seed N`), the next of a sequence drawn from it, so every play
+    // of that run repeats.
     static std::uint32_t RandomSeed();
+    static void SetRunSeed(std::uint32_t seed);
 
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     int Range(int minInclusive, int maxExclusive);
@@ -26,4 +30,6 @@ public:
 
 private:
     std::mt19937 engine_;
+    // The run's own sequence of seeds, when it has one.
+    static inline std::optional<std::mt19937> runSeeds_;
 };

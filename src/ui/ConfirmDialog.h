@@ -33,6 +33,10 @@ public:
 
     void LoadFields(const engine::TemplateFields& fields) override;
 
+    void AddTraceFields(engine::Trace::Fields& fields) const override {
+        MessageDialog::AddMessageTraceField(message.get(), fields);
+    }
+
 protected:
     void Awake() override;
     void Start() override;

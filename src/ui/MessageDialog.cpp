@@ -6,7 +6,9 @@
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
+#include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
+#include "localization/LocalizedText.h"
 
 TIBERON_COMPONENT(MessageDialog);
 
@@ -58,4 +60,13 @@ void MessageDialog::OnOkButtonClick() {
     SoundManager::PlaySoundFX("tap");
     if (closeOnOk) Close();
     OnOk.Invoke();
+}
+
+void MessageDialog::AddMessageTraceField(const engine::Text* message, engine::Trace::Fields& fields) {
+    if (!message) return;
+    const auto* localized = message->gameObject()->GetComponent<LocalizedText>();
+    if (localized && !localized->key.empty())
+        fields["key"] = localized->key;
+    else
+        fields["text"] = message->text;
 }

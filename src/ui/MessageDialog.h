@@ -36,6 +36,9 @@ public:
     static Kind ParseKind(std::string_view name, Kind def);
     // Puts the kind's picture on `image` when that picture exists.
     static void ApplyIcon(engine::Image* image, Kind kind);
+    // The trace names a dialog's message by its string key, or by its text when it has none.
+    static void AddMessageTraceField(const engine::Text* message, engine::Trace::Fields& fields);
+    void AddTraceFields(engine::Trace::Fields& fields) const override { AddMessageTraceField(message.get(), fields); }
 
 protected:
     void Awake() override;

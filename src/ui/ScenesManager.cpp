@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
+#include "engine/Trace.h"
 #include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(ScenesManager);
@@ -81,6 +82,7 @@ engine::Coroutine ScenesManager::LoadRoutine() {
     // An unknown name was logged by the scene list; uncover rather than stay black for ever.
     loading_ = false;
     OnLoadComplete.Invoke();
+    if (engine::Trace::enabled()) engine::Trace::Emit("scene", {{"name", target_}});
     if (ScenesFade* f = fade.get()) {
         f->Hide();
     } else {

@@ -23,6 +23,7 @@ void Window::Bind(engine::Button* button, std::function<void()> handler) {
 void Window::Show(bool immediate) {
     if (shown_) return;
     shown_ = true;
+    if (WindowTrace* trace = WindowsManager::trace()) trace->Shown(*this);
     ShowWindow(immediate);
 }
 
@@ -48,6 +49,7 @@ void Window::ShowWindow(bool) {
 
 void Window::ShowWindowComplete() {
     showComplete_ = true;
+    if (WindowTrace* trace = WindowsManager::trace()) trace->Ready(*this);
     DispatchOnShowComplete();
 }
 
@@ -59,5 +61,6 @@ void Window::HideWindow(bool) {
 
 void Window::HideWindowComplete() {
     DispatchOnHideComplete();
+    if (WindowTrace* trace = WindowsManager::trace()) trace->Hidden(*this);
     WindowsManager::DestroyWindow(this);
 }

@@ -16,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "engine/Trace.h"
 #include "engine/ui/Button.h"
 
 class Window : public engine::Component {
@@ -45,6 +46,8 @@ public:
     virtual void OnOutsideClick();
 
     void LoadFields(const engine::TemplateFields& fields) override;
+    // Adds what tells this window's showing apart in the event trace ("mode", a message's key).
+    virtual void AddTraceFields(engine::Trace::Fields&) const {}
 
 protected:
     virtual void ShowWindow(bool immediate);

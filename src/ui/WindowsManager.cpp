@@ -72,6 +72,8 @@ void WindowsManager::Update() {
     if (Window* top = openedWindows_.back().get()) top->OnOutsideClick();
 }
 
+void WindowsManager::LateUpdate() { trace_.Flush(); }
+
 void WindowsManager::Prune() {
     std::erase_if(openedWindows_, Gone);
     for (auto it = windows_.begin(); it != windows_.end();) it = Gone(it->second) ? windows_.erase(it) : std::next(it);

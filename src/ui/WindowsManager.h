@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "ui/WindowKind.h"
+#include "ui/WindowTrace.h"
 
 class Window;
 class MessageDialog;
@@ -39,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> dialogsLayer;
 
     static WindowsManager* instance() { return instance_.get(); }
+    // The windows' lines in the event trace; nullptr without a manager.
+    static WindowTrace* trace() { return instance_ ? &instance_->trace_ : nullptr; }
 
     static inline engine::CallbackList<Window*, bool> OnWindowShow;
     static inline engine::CallbackList<Window*, bool> OnWindowHide;
@@ -84,6 +87,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -97,4 +101,5 @@ private:
     static inline engine::Ref<WindowsManager> instance_;
     std::map<std::string, engine::Ref<Window>> windows_;
     std::vector<engine::Ref<Window>> openedWindows_;
+    WindowTrace trace_;
 };

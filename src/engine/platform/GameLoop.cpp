@@ -31,12 +31,17 @@ GameLoop::GameLoop(Engine& engine, const Options& options) : engine_(engine), op
         };
     } else {
         pump_.SetSize(device_->width(), device_->height());
+        // Without a window SDL's video (and with it the event queue) is not started; scripted
+        // input comes through that queue.
+        eventsStarted_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+        if (!eventsStarted_) Log::Error("Loop", "cannot start SDL's events: {}", SDL_GetError());
     }
 }
 
 GameLoop::~GameLoop() {
     // The draw hook points at our renderer: take it back before the renderer goes.
     engine_.SetDrawHook(nullptr);
+    if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 RenderDevice& GameLoop::device() { return *device_; }
@@ -52,7 +57,7 @@ int GameLoop::Run() {
     FramePacer pacer(options_.framesPerSecond);
     const float step = static_cast<float>(pacer.targetFrameSeconds());
     bool first = true;
-    while (!quit_) {
+    while (!quit_ && !engine_.quitRequest()) {
         if (!pump_.Pump()) break;
         double dt = pacer.Wait();
         // The first frame has no previous one to measure from: give it one frame's time.
@@ -60,7 +65,27 @@ int GameLoop::Run() {
         first = false;
         Present();
     }
-    return 0;
+    return engine_.quitRequest().value_or(0);
+}
+
+bool GameLoop::RunFrame(float step, bool draw, const std::function<void()>& beforePresent) {
+    if (!ok()) return false;
+    const bool goOn = pump_.Pump();
+    if (draw) {
+        renderer_->Install();
+    } else {
+        engine_.SetDrawHook(nullptr);
+    }
+    engine_.Tick(step);
+    if (draw) {
+        if (beforePresent) beforePresent();
+        Present();
+    } else {
+        renderer_->Install();
+        ++presented_;
+        if (onFramePresented) onFramePresented(presented_);
+    }
+    return goOn && !quit_ && !engine_.quitRequest();
 }
 
 int GameLoop::RunToScreenshot(double seconds, const std::string& file) {

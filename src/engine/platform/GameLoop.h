@@ -48,14 +48,20 @@ public:
     SceneRenderer& renderer() { return *renderer_; }
     InputState& input() { return input_; }
 
-    // Until the window closes or Quit() is asked; returns the process exit code (0).
+    // Until the window closes, Quit() or the engine's RequestQuit; returns the exit status (0
+    // unless a quit request said otherwise).
     int Run();
     // Runs max(1, round(seconds * 60)) frames of 1/60 s and saves the last one to `file`.
     // Returns 0 when the picture was written, 1 when not.
     int RunToScreenshot(double seconds, const std::string& file);
+    // One frame of a loop driven from outside (scripted runs): the frame's SDL events into the
+    // input state, a tick of `step` seconds, drawn only when `draw` (everything is still laid
+    // out), then, for a drawn frame, `beforePresent` (a screenshot) and the present. False once
+    // SDL asked to quit.
+    bool RunFrame(float step, bool draw, const std::function<void()>& beforePresent = nullptr);
     // Ends Run() after the current frame.
     void Quit() { quit_ = true; }
-    // Called after each presented frame with the count of frames presented so far.
+    // Called after each frame (RunFrame's undrawn ones too) with the count of frames so far.
     std::function<void(long long)> onFramePresented;
 
 private:
@@ -69,6 +75,7 @@ private:
     std::unique_ptr<SceneRenderer> renderer_;
     long long presented_ = 0;
     bool quit_ = false;
+    bool eventsStarted_ = false;
 };
 
 }  // namespace engine::platform

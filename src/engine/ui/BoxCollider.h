@@ -10,6 +10,7 @@ public:
     Vector3 size{1.0f, 1.0f, 0.0f};
 
     bool OverlapPoint(const Vector3& world) const override;
+    Rect WorldBounds() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

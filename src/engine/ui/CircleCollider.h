@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     bool OverlapPoint(const Vector3& world) const override;
+    Rect WorldBounds() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

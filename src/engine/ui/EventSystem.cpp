@@ -98,6 +98,13 @@ bool EventSystem::IsPointerOverUI(const Vector3& screen) const {
     return false;
 }
 
+GameObject* EventSystem::PressTargetAt(const Vector3& screen) const {
+    auto hits = RaycastAll(screen);
+    GameObject* top = hits.empty() ? nullptr : hits.front().object;
+    GameObject* press = FindHandlerObject(top, &PointerHandler::HandlesPress);
+    return press ? press : FindHandlerObject(top, &PointerHandler::HandlesClick);
+}
+
 void EventSystem::UpdateHover(Pointer& p, GameObject* top) {
     GameObject* now = FindHandlerObject(top, &PointerHandler::HandlesHover);
     GameObject* before = p.hover.get();

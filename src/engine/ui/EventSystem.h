@@ -54,6 +54,9 @@ public:
     // Widgets under the point, topmost first, then scene objects with colliders, nearest first.
     std::vector<Hit> RaycastAll(const Vector3& screen) const;
     bool IsPointerOverUI(const Vector3& screen) const;
+    // The object a press at this point would go to (a press handler, else a click handler,
+    // going up from the topmost hit), or nullptr.
+    GameObject* PressTargetAt(const Vector3& screen) const;
     // Whether this pointer is down now.
     bool IsPressed(int pointerId) const { return pointers_.count(pointerId) && pointers_.at(pointerId).pressed; }
 

@@ -1,0 +1,110 @@
+#include "engine/ui/Clickables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Collider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool TakesPresses(const GameObject& o) {
+    bool handles = false;
+    for (const auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<const Button*>(c.get()); b && !b->IsInteractable()) return false;
+        if (auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && (h->HandlesPress() || h->HandlesClick()))
+            handles = true;
+    }
+    return handles;
+}
+
+Canvas* RootCanvasOf(const GameObject& o) {
+    Canvas* root = nullptr;
+    for (const GameObject* p = &o; p; p = p->parent())
+        if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) root = c;
+    return root;
+}
+
+// Lower-left-origin screen corners to a top-left-origin rectangle.
+Rect ToScreenRect(float x0, float y0, float x1, float y1, const Screen& screen) {
+    const float h = static_cast<float>(screen.height());
+    return Rect::MinMax(std::min(x0, x1), h - std::max(y0, y1), std::max(x0, x1), h - std::min(y0, y1));
+}
+
+// Where the object shows on screen; false when it has no shape a pointer can find.
+bool ScreenRect(const GameObject& o, const Screen& screen, Rect& out) {
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        Canvas* canvas = RootCanvasOf(o);
+        if (!canvas) return false;
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 s = canvas->CanvasWorldToScreen(corners[i]);
+            if (i == 0 || s.x < x0) x0 = s.x;
+            if (i == 0 || s.y < y0) y0 = s.y;
+            if (i == 0 || s.x > x1) x1 = s.x;
+            if (i == 0 || s.y > y1) y1 = s.y;
+        }
+        out = ToScreenRect(x0, y0, x1, y1, screen);
+        return true;
+    }
+    auto* collider = o.GetComponent<Collider>();
+    if (!collider || !collider->isActiveAndEnabled()) return false;
+    // Through the topmost active camera that sees the object's layer.
+    Camera* best = nullptr;
+    for (GameObject* root : o.engine().roots())
+        for (Camera* cam : root->GetComponentsInChildren<Camera>())
+            if (cam->isActiveAndEnabled() && cam->Sees(o.layer()) && (!best || cam->depth > best->depth)) best = cam;
+    if (!best) return false;
+    const Rect w = collider->WorldBounds();
+    const Vector3 a = best->WorldToScreenPoint({w.x, w.y, 0.0f}, screen);
+    const Vector3 b = best->WorldToScreenPoint({w.xMax(), w.yMax(), 0.0f}, screen);
+    out = ToScreenRect(a.x, a.y, b.x, b.y, screen);
+    return true;
+}
+
+void Collect(GameObject* o, const EventSystem& events, const Screen& screen, std::vector<Clickables::Item>& out) {
+    if (!o->activeInHierarchy()) return;
+    Rect r;
+    if (TakesPresses(*o) && ScreenRect(*o, screen, r)) {
+        const Vector3 c = r.center();
+        const bool inside = c.x >= 0 && c.y >= 0 && c.x < screen.width() && c.y < screen.height();
+        // The ray cast counts from the bottom left.
+        if (inside && events.PressTargetAt({c.x, static_cast<float>(screen.height()) - c.y, 0.0f}) == o)
+            out.push_back({o, r, c});
+    }
+    for (GameObject* child : o->children()) Collect(child, events, screen, out);
+}
+
+}  // namespace
+
+std::vector<Clickables::Item> Clickables::OnScreen(const EventSystem& events, const Screen& screen, GameObject* under) {
+    std::vector<Item> out;
+    if (under) {
+        Collect(under, events, screen, out);
+        return out;
+    }
+    if (Engine* engine = Engine::CurrentOrNull())
+        for (GameObject* root : engine->roots()) Collect(root, events, screen, out);
+    return out;
+}
+
+std::vector<Clickables::Item> Clickables::Named(const EventSystem& events, const Screen& screen, const std::string& name) {
+    std::vector<Item> all = OnScreen(events, screen);
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const Item& i) { return i.object->name() != name; }), all.end());
+    return all;
+}
+
+}  // namespace engine

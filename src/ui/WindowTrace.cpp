@@ -1,0 +1,70 @@
+#include "ui/WindowTrace.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Clickables.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/Window.h"
+#include "ui/WindowsManager.h"
+
+void WindowTrace::Shown(Window& window) {
+    if (!engine::Trace::enabled()) return;
+    pending_.push_back({engine::Ref<Window>(&window), false});
+}
+
+void WindowTrace::Ready(Window& window) {
+    if (!engine::Trace::enabled()) return;
+    for (auto& p : pending_)
+        if (p.window.get() == &window) {
+            p.ready = true;
+            return;
+        }
+    engine::Trace::Emit("ready", ReadyFields(window));
+}
+
+void WindowTrace::Hidden(Window& window) {
+    if (!engine::Trace::enabled()) return;
+    // A window shown and hidden in one frame still shows up once.
+    for (auto it = pending_.begin(); it != pending_.end(); ++it)
+        if (it->window.get() == &window) {
+            EmitShown(window);
+            pending_.erase(it);
+            break;
+        }
+    engine::Trace::Emit("window", {{"name", window.type}, {"shown", false}});
+}
+
+void WindowTrace::EmitShown(Window& window) {
+    engine::Trace::Fields fields = {{"name", window.type}, {"shown", true}};
+    window.AddTraceFields(fields);
+    engine::Trace::Emit("window", fields);
+}
+
+void WindowTrace::Flush() {
+    if (pending_.empty()) return;
+    // Settled layout for the ready lines of windows that showed at once.
+    if (WindowsManager* manager = WindowsManager::instance())
+        if (engine::Canvas* canvas = manager->windowsCanvas.get()) canvas->Layout();
+    std::vector<Pending> pending;
+    pending.swap(pending_);
+    for (auto& p : pending) {
+        Window* window = p.window.get();
+        if (!window) continue;
+        EmitShown(*window);
+        if (p.ready) engine::Trace::Emit("ready", ReadyFields(*window));
+    }
+}
+
+engine::Trace::Fields WindowTrace::ReadyFields(Window& window) {
+    engine::Trace::Fields widgets = engine::Trace::Fields::array();
+    if (engine::EventSystem* events = engine::EventSystem::CurrentOrNull())
+        for (const auto& item : engine::Clickables::OnScreen(*events, engine::Screen::Current(), window.gameObject())) {
+            const auto& r = item.rect;
+            widgets.push_back({{"name", item.object->name()},
+                               {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)}}});
+        }
+    return {{"name", window.type}, {"widgets", widgets}};
+}

@@ -1,0 +1,33 @@
+#pragma once
+// WindowTrace: the windows' lines in the event trace (`tiberon --trace`). A window that starts
+// showing gives {"event":"window","name":...,"shown":true} plus its own fields (a mode, a
+// message key), written at the end of the frame it was shown in, once the caller has filled it
+// in; when its show has finished, {"event":"ready","name":...,"widgets":[...]} lists what can
+// be pressed on it in screen pixels; when it has hidden, "shown":false. The windows manager
+// owns one and writes the frame's lines from its LateUpdate.
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Trace.h"
+
+class Window;
+
+class WindowTrace {
+public:
+    void Shown(Window& window);
+    void Ready(Window& window);
+    void Hidden(Window& window);
+    // Writes the lines held back in this frame.
+    void Flush();
+
+    // The "ready" fields of a window: its name and its clickable widgets.
+    static engine::Trace::Fields ReadyFields(Window& window);
+
+private:
+    struct Pending {
+        engine::Ref<Window> window;
+        bool ready = false;  // its show also completed in this frame
+    };
+    void EmitShown(Window& window);
+    std::vector<Pending> pending_;
+};
