@@ -1,0 +1,209 @@
+// The whole game as a black box: `tiberon --input SCRIPT --trace` runs from start-up offscreen,
+// the script's taps travel SDL's event queue to the widgets, and standard output carries the
+// event trace. Each case is a script, the options around it, the exit status and the trace
+// lines expected in that order (other lines may come between them; "t" is left out).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+
+namespace fs = std::filesystem;
+using testsupport::Quote;
+using ToolRun = testsupport::ProgramRun;
+
+namespace {
+
+const std::string kTapLevel = (fs::path(TIBERON_TEST_DATA_DIR) / "levels" / "player" / "tap-switch.json").string();
+
+class ScriptedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = fs::path(::testing::TempDir()) / ("scripted-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Runs the game on `script` (written to a file; "@" in it and in `args` stands for this
+    // test's folder).
+    ToolRun Run(const std::string& args, std::string script, const std::string& name = "script.txt") const {
+        for (size_t at; (at = script.find('@')) != std::string::npos;) script.replace(at, 1, dir_.string());
+        std::ofstream(dir_ / name) << script;
+        std::string a = args;
+        for (size_t at; (at = a.find('@')) != std::string::npos;) a.replace(at, 1, dir_.string());
+        return testsupport::RunGame("--input " + Quote(Path(name)) + " " + a);
+    }
+
+    fs::path dir_;
+};
+
+// The trace lines as objects, each checked for its leading "t" (three decimals, never going
+// back) and "event".
+std::vector<nlohmann::ordered_json> TraceLines(const std::string& out) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(out);
+    static const std::regex lead(R"(^\{"t":\d+\.\d{3},"event":")");
+    double last = 0.0;
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(std::regex_search(line, lead)) << line;
+        auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (!j.is_object()) {
+            ADD_FAILURE() << "not JSON: " << line;
+            continue;
+        }
+        EXPECT_GE(j.value("t", -1.0), last) << line;
+        last = j.value("t", last);
+        j.erase("t");
+        lines.push_back(std::move(j));
+    }
+    return lines;
+}
+
+// Every field of `want` is in `got` with the same value.
+bool Matches(const nlohmann::ordered_json& got, const nlohmann::ordered_json& want) {
+    for (const auto& [key, value] : want.items())
+        if (!got.contains(key) || got[key] != value) return false;
+    return true;
+}
+
+struct ScriptCase {
+    const char* name;
+    std::string args;
+    std::string script;
+    int status;
+    std::vector<std::string> trace;  // expected lines, in order
+    std::string stderrHas;           // a part of the one problem line, when there is one
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptCaseTest : public ScriptedRunTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptCaseTest, GivesTheExpectedTraceAndStatus) {
+    const ScriptCase& c = GetParam();
+    const ToolRun r = Run(c.args + " --trace", c.script);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    const auto lines = TraceLines(r.out);
+    size_t at = 0;
+    for (const auto& text : c.trace) {
+        const auto want = nlohmann::ordered_json::parse(text);
+        while (at < lines.size() && !Matches(lines[at], want)) ++at;
+        EXPECT_LT(at, lines.size()) << "missing (in order) " << text << "\nin:\n" << r.out;
+        if (at < lines.size()) ++at;
+    }
+    if (!c.stderrHas.empty()) {
+        // The problem is the last line on stderr, alone on it.
+        const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+        EXPECT_NE(last.find(c.stderrHas), std::string::npos) << r.err;
+        EXPECT_EQ(last.rfind("tiberon: ", 0), 0u) << r.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptCaseTest,
+    ::testing::Values(
+        ScriptCase{"StartUpToTheIntrosEnd", "", "# the splash, then the whole intro\n12 shot @/end.png\n12 quit\n", 0,
+                   {R"({"event":"scene","name":"SplashScreen"})", R"({"event":"scene","name":"Intro"})",
+                    R"({"event":"sound","name":"bit_collect"})"}, ""},
+        ScriptCase{"ClickOnTheIntrosButtons", "",
+                   "4 click TouchMask\n+0.2 click SkipButton\n+0.5 quit\n", 0,
+                   {R"({"event":"scene","name":"Intro"})", R"({"event":"sound","name":"tap"})"}, ""},
+        ScriptCase{"ScriptThatDoesNotParse", "", "1 tap 10 10\n\n2 drag 1 2 3\n3 quit\n", 2, {}, "line 3: drag takes 5"},
+        ScriptCase{"UnknownCommand", "", "# comment\n1 jump\n", 2, {}, "line 2: unknown command \"jump\""},
+        ScriptCase{"BadTime", "", "soon tap 1 1\n", 2, {}, "line 1: bad time \"soon\""},
+        ScriptCase{"UnknownKey", "", "1 key hyperspace\n", 2, {}, "line 1: unknown key \"hyperspace\""},
+        ScriptCase{"ClickOnAMissingName", "", "4 click PlayButton\n30 quit\n", 3,
+                   {R"({"event":"scene","name":"Intro"})"}, "line 1: click PlayButton: nothing of that name within 10 s; clickable now: TouchMask"},
+        ScriptCase{"OpenWindowOnTheBench", "--open ConfirmDialog --lang de", "1.5 click YesButton\n+1 quit\n", 0,
+                   {R"({"event":"scene","name":"Bench"})", R"({"event":"window","name":"ConfirmDialog","shown":true})",
+                    R"({"event":"ready","name":"ConfirmDialog"})", R"({"event":"sound","name":"tap"})",
+                    R"({"event":"window","name":"ConfirmDialog","shown":false})"}, ""},
+        ScriptCase{"ReloadTheBench", "--open MessageDialog", "1.5 click OkButton\n+1 click ReloadButton\n+2 quit\n", 0,
+                   {R"({"event":"scene","name":"Bench"})", R"({"event":"window","name":"MessageDialog","shown":true})",
+                    R"({"event":"window","name":"MessageDialog","shown":false})",
+                    R"({"event":"sound","name":"tap"})", R"({"event":"scene","name":"Bench"})",
+                    R"({"event":"window","name":"MessageDialog","shown":true})"}, ""},
+        ScriptCase{"UnknownWindow", "--open NoSuchWindow", "1 quit\n", 2, {}, "unknown window NoSuchWindow"},
+        ScriptCase{"UnknownWindowKey", "--open MessageDialog colour=red", "1 quit\n", 2, {}, "unknown key colour"},
+        // The condition sends the hero right, to a closed input, unless it is tapped first:
+        // a tap on its place on screen turns it left, to the end node.
+        ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "0.3 tap 540 978\n6 quit\n", 0,
+                   {R"({"event":"play","phase":"start","level":"tap-switch","placement":"Level"})",
+                    R"({"event":"sound","name":"manual_condition"})",
+                    R"({"event":"play","phase":"end","outcome":"win","touches":1})"}, ""}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptedRunTest, UntouchedPlayHasNoEnd) {
+    const ToolRun r = Run("--play " + kTapLevel + " --seed 7 --trace", "0.3 tap 100 1500\n6 quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("\"phase\":\"end\""), std::string::npos) << r.out;
+}
+
+TEST_F(ScriptedRunTest, SameScriptAndSeedGiveTheSameTrace) {
+    const std::string script = "4 click TouchMask\n+0.5 click SkipButton\n+1 shot @/a.png\n+0 quit\n";
+    const ToolRun first = Run("--trace --seed 42", script);
+    const ToolRun second = Run("--trace --seed 42", script);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+    const std::string play = "0.3 tap 540 978\n4 quit\n";
+    const ToolRun p1 = Run("--play " + kTapLevel + " --trace --seed 3", play);
+    const ToolRun p2 = Run("--play " + kTapLevel + " --trace --seed 3", play);
+    EXPECT_EQ(p1.out, p2.out);
+    EXPECT_NE(p1.out.find("\"outcome\":\"win\""), std::string::npos) << p1.out;
+}
+
+TEST_F(ScriptedRunTest, ShotsAreTheFramesAskedFor) {
+    const ToolRun r = Run("--size 540x960", "3.5 shot @/splash.png\n5 shot @/intro.png\n5 shot @/again.png\n5 quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* f : {"splash.png", "intro.png", "again.png"}) EXPECT_TRUE(fs::exists(dir_ / f)) << f;
+    // Two shots of one frame are the same picture; a frame a moment earlier is another.
+    EXPECT_EQ(testsupport::Slurp(dir_ / "intro.png"), testsupport::Slurp(dir_ / "again.png"));
+    EXPECT_NE(testsupport::Slurp(dir_ / "intro.png"), testsupport::Slurp(dir_ / "splash.png"));
+    const ToolRun bad = Run("", "1 shot /no/such/folder/x.png\n2 quit\n");
+    EXPECT_EQ(bad.status, 1) << bad.err;
+}
+
+TEST_F(ScriptedRunTest, MaxSecondsEndsAScriptWithoutQuit) {
+    const ToolRun r = Run("--trace --max-seconds 2", "1 tap 10 10\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto lines = TraceLines(r.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["name"], "SplashScreen");  // the intro comes after 3 s
+}
+
+TEST_F(ScriptedRunTest, TracingChangesNothingStored) {
+    const std::string script = "4 click TouchMask\n+0.5 click SkipButton\n+1 quit\n";
+    const ToolRun plain = Run("--seed 5 --data-dir @/plain", script);
+    const ToolRun traced = Run("--seed 5 --trace --data-dir @/traced", script);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(traced.status, 0) << traced.err;
+    const ToolRun a = testsupport::RunTool("profile --data-dir " + Quote(Path("plain")) + " show");
+    const ToolRun b = testsupport::RunTool("profile --data-dir " + Quote(Path("traced")) + " show");
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST_F(ScriptedRunTest, BadOptionValuesGiveOneLineAndStatusTwo) {
+    for (const char* args : {"--max-seconds 0", "--max-seconds soon", "--seed -1", "--open", "--size 1x1"}) {
+        const ToolRun r = Run(args, "1 quit\n");
+        EXPECT_EQ(r.status, 2) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("tiberon: ", 0), 0u) << args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+    }
+    const ToolRun missing = testsupport::RunGame("--input " + Quote(Path("none.txt")));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+}
+
+}  // namespace
