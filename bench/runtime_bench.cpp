@@ -7,6 +7,7 @@
 // Run: build/bench/runtime_bench
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -20,32 +21,11 @@
 #include "runtime/Game.h"
 #include "runtime/HeadlessPlay.h"
 
+#include "BenchLevels.h"
+
 namespace {
 
-std::string Node(int id, const char* type, float x, float y, int next, const char* extra = "") {
-    return "{\"id\":" + std::to_string(id) + ",\"t\":\"" + type + "\",\"x\":" + std::to_string(x) + ",\"y\":" +
-           std::to_string(y) + ",\"nxt\":[" + (next ? "{\"id\":" + std::to_string(next) + ",\"e\":\"a\"}" : "") + "]" +
-           extra + "}";
-}
-
-// A runner routine: the hero's way (80 units, a battery refill halfway) and two side lanes on
-// which bit waves keep emitting.
-std::string RunnerRoutine(int id, float bend) {
-    std::string nodes = Node(1, "ub", 0, 0, 2) + "," + Node(2, "o", bend, 20, 3) + "," +
-                        Node(3, "a", 0, 40, 4, ",\"k\":\"bf\"") + "," + Node(4, "o", -bend, 60, 5) + "," +
-                        Node(5, "ue", 0, 80, 0);
-    nodes += "," + Node(11, "o", 6, 0, 12) + "," + Node(12, "i", 6, 80, 0) + "," + Node(21, "o", -6, 0, 22) + "," +
-             Node(22, "i", -6, 80, 0);
-    const std::string waves = R"({"id":1,"t":"b","n":11,"d":0.2,"p":1,"s":2},{"id":2,"t":"b","n":21,"d":0.7,"p":1,"s":2})";
-    return "{\"id\":" + std::to_string(id) + ",\"b\":1,\"nod\":[" + nodes + "],\"dtl\":[],\"enm\":[" + waves + "]}";
-}
-
-std::string RunnerLevel() {
-    std::string level = R"({"tsk":[],"mr":1,"rtn":[{"id":1,"b":1,"nod":[)" + Node(1, "b", 0, 0, 2) + "," +
-                        Node(2, "ue", 0, 4, 0) + "],\"dtl\":[],\"enm\":[]}";
-    for (int i = 0; i < 3; ++i) level += "," + RunnerRoutine(i + 2, 1.0f + i);
-    return level + "]}";
-}
+using bench::RunnerLevel;
 
 void BM_RunnerTenMinutes(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -80,33 +60,82 @@ void BM_RunnerTenMinutes(benchmark::State& state) {
 }
 BENCHMARK(BM_RunnerTenMinutes)->ArgName("visuals")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Plays the crowd level until `count` characters are alive (or a minute has passed), then
+// stops every wave so the crowd holds still in number.
+void GrowCrowd(HeadlessPlay& play, int count) {
+    CharactersManager& cm = *play.game().charactersManager;
+    for (int frame = 0; frame < 60 * 60 && cm.GetAliveCount() < count; ++frame) play.Step();
+    for (auto& w : cm.enemyWaves) w->Stop();
+}
+
 // One routine with twenty long lanes on each of which ten bits run one behind the other (every
 // character checks the others of its routine for touches every frame), plus the hero waiting at
 // an input.
 void BM_FrameWith200Characters(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    std::string nodes = Node(1, "b", 0, 0, 2) + "," + Node(2, "i", 0, 2, 0);
-    std::string waves;
-    for (int lane = 0; lane < 20; ++lane) {
-        const int from = 10 + 2 * lane;
-        nodes += "," + Node(from, "o", 3.0f + lane, 0, from + 1) + "," + Node(from + 1, "i", 3.0f + lane, 100000, 0);
-        waves += std::string(lane ? "," : "") + "{\"id\":" + std::to_string(lane + 1) + ",\"t\":\"b\",\"n\":" +
-                 std::to_string(from) + ",\"d\":0,\"p\":0.5,\"s\":4}";
-    }
-    const std::string level =
-        R"({"tsk":[],"mr":1,"rtn":[{"id":1,"b":1,"nod":[)" + nodes + R"(],"dtl":[],"enm":[)" + waves + "]}]}";
     engine::Engine engine;
     HeadlessPlay::Options options;
     options.maxSeconds = 1e6f;
     options.visuals = state.range(0) != 0;
-    HeadlessPlay play(std::shared_ptr<LevelInfo>(LevelInfo::Parse(level)), options);
-    CharactersManager& cm = *play.game().charactersManager;
-    for (int frame = 0; frame < 60 * 60 && cm.GetAliveCount() < 201; ++frame) play.Step();
-    for (auto& w : cm.enemyWaves) w->Stop();
+    HeadlessPlay play(std::shared_ptr<LevelInfo>(LevelInfo::Parse(bench::CrowdLevel(20))), options);
+    GrowCrowd(play, 201);
     for (auto _ : state) engine.Tick(HeadlessPlay::kFrameStep);
-    state.counters["characters"] = cm.GetAliveCount();
+    state.counters["characters"] = play.game().charactersManager->GetAliveCount();
 }
 BENCHMARK(BM_FrameWith200Characters)->ArgName("visuals")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Logic with visuals on (eyes, circling bit parts, trails) for a crowd of N live bits: the cost
+// of a frame per character (ns_per_character) should hold within 20 % from 50 to 1,600.
+void BM_CrowdWithVisuals(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    const int bits = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    HeadlessPlay::Options options;
+    options.maxSeconds = 1e6f;
+    options.visuals = true;
+    HeadlessPlay play(std::shared_ptr<LevelInfo>(LevelInfo::Parse(bench::CrowdLevel(bits / 10))), options);
+    GrowCrowd(play, bits + 1);
+    for (auto _ : state) engine.Tick(HeadlessPlay::kFrameStep);
+    const int alive = play.game().charactersManager->GetAliveCount();
+    state.counters["characters"] = alive;
+    state.counters["ns_per_character"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * std::max(1, alive),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CrowdWithVisuals)->ArgName("bits")->Arg(50)->Arg(200)->Arg(800)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+// Heap in use (glibc's count of allocated bytes) after 10 and after 60 minutes of runner play
+// with visuals on: what the chain keeps of the routines behind the hero must not grow.
+void BM_RunnerHeapOverAnHour(benchmark::State& state) {
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    auto level = std::shared_ptr<LevelInfo>(LevelInfo::Parse(RunnerLevel()));
+    auto inUse = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd);
+    };
+    double at10 = 0.0, at60 = 0.0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        HeadlessPlay::Options options;
+        options.runner = true;
+        options.maxSeconds = 3700.0f;
+        options.seed = 3;
+        options.visuals = true;
+        HeadlessPlay play(level, options);
+        while (play.Step()) {
+            if (play.frames() == 60 * 60 * 10) at10 = inUse();
+            if (play.frames() == 60 * 60 * 60) {
+                at60 = inUse();
+                break;
+            }
+        }
+        if (play.outcome() != HeadlessPlay::Outcome::None) state.SkipWithError("the runner play ended early");
+    }
+    state.counters["heap_10min_MB"] = at10 / (1 << 20);
+    state.counters["heap_60min_MB"] = at60 / (1 << 20);
+    state.counters["growth_pct"] = at10 > 0.0 ? (at60 / at10 - 1.0) * 100.0 : 0.0;
+}
+BENCHMARK(BM_RunnerHeapOverAnHour)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -665,23 +665,26 @@ int LevelPlayer::RunScript(engine::platform::DriverScript script) {
     return ScriptedRun::Run(loop_, std::move(script), options_.maxSeconds);
 }
 
+void LevelPlayer::StepFrame() {
+    loop_.input().BeginFrame();
+    BeforeFrame();
+    // The play's own step while it runs (it counts the frames of the report), then plain
+    // frames so the end panel can come in.
+    if (play_->isOver())
+        engine::Engine::Current().Tick(HeadlessPlay::kFrameStep);
+    else
+        play_->Step();
+    AfterFrame();
+}
+
 int LevelPlayer::RunScreenshot() {
-    engine::Engine& engine = engine::Engine::Current();
     engine::platform::RenderDevice& device = loop_.device();
     const float at = static_cast<float>(options_.at);
     // Game time stands still in pauses (help bubbles) and after the end: allow for both.
     const long long maxFrames = static_cast<long long>(std::ceil(at / HeadlessPlay::kFrameStep)) * 4 + 1200;
     int afterEnd = 0;
     for (long long frame = 0; frame < maxFrames; ++frame) {
-        loop_.input().BeginFrame();
-        BeforeFrame();
-        // The play's own step while it runs (it counts the frames of the report), then plain
-        // frames so the end panel can come in.
-        if (play_->isOver())
-            engine.Tick(HeadlessPlay::kFrameStep);
-        else
-            play_->Step();
-        AfterFrame();
+        StepFrame();
         const bool started = play_->game().playTime() > 0.0f || at <= 0.0f;
         // Play time stands still under a help bubble: a moment just past the bubble's shows it.
         const float now = play_->game().playTime();

@@ -71,6 +71,9 @@ public:
     int RunScreenshot();
     // Plays the script offscreen (see ScriptedRun); returns the exit status.
     int RunScript(engine::platform::DriverScript script);
+    // One windowless frame of 1/60 s, drawn but not presented: scripted taps, the play's step
+    // (plain engine frames once it is over, so the end card comes in), the read-out.
+    void StepFrame();
 
     const HeadlessPlay& play() const { return *play_; }
 
