@@ -2,9 +2,13 @@
 // simulated seconds per wall second, goal 2000 or more) and one frame of game logic with 200
 // characters (goal under 0.2 ms). The runner's crowd is largest while the hero is slow (about
 // 250 to 300 characters in the first minutes) and thins as it speeds up and passes routines
-// sooner (about 100 near the end); live_avg and live_min report it after the first minute. Each runs headless (visuals:0, nothing draws, as the play
-// command runs) and with the work that is only seen (visuals:1, as in a window).
-// Run: build/bench/runtime_bench
+// sooner (about 100 near the end); live_avg and live_min report it after the first minute. Each
+// runs headless (visuals:0, nothing draws, as the play command runs) and with the work that is
+// only seen (visuals:1, as in a window).
+// BM_CrowdWithVisuals/bits:N prints ns_per_character for N live bits with visuals on (goal: the
+// four figures within 20 % of each other); BM_RunnerHeapOverAnHour prints the heap in use after
+// 10 and 60 minutes of runner play and growth_pct between them (goal: 5 or less).
+// Run: build/bench/runtime_bench [--benchmark_filter=Crowd]
 #include <algorithm>
 #include <chrono>
 #include <malloc.h>

@@ -77,6 +77,11 @@ public:
     virtual void BeginFrame(const Color& clear, bool clearScreen = true) = 0;
     virtual void DrawSprite(const Sprite& s) = 0;
     virtual void DrawSliced(const Sliced& s) = 0;
+    // `area` covered with copies of its picture, each tileWidth x tileHeight pixels, from the
+    // area's lower-left corner; the last row and column are cut to fit. Meant for backdrops that
+    // are mostly transparent: a device may draw only their visible parts, from a picture made at
+    // a nearby size. The default draws every tile on the screen as a sprite of its own.
+    virtual void DrawTiled(const Sprite& area, float tileWidth, float tileHeight);
     virtual void DrawText(const Text& t) = 0;
     virtual void FillRect(const Rect& r, const Color& c) = 0;
     // Limits drawing to a screen rectangle (scroll views); nullptr lifts the limit.

@@ -120,9 +120,21 @@ int SdlRenderDevice::height() const {
 
 void SdlRenderDevice::BeginFrame(const Color& clear, bool clearScreen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (!clearScreen) return;
+    clipped_ = false;
+    // The clear waits for the first draw: a backdrop that covers the screen opaquely makes it
+    // needless (on the software renderer a clear costs as much as a full-screen copy).
     SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    clearPending_ = clearScreen;
+    clearColor_ = (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
+
+void SdlRenderDevice::BeforeDraw(const SDL_Rect* cover) {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    if (cover && !clipped_ && !onLayer_ && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width() &&
+        cover->y + cover->h >= height())
+        return;
+    SDL_SetRenderDrawColor(renderer_, (clearColor_ >> 16) & 255, (clearColor_ >> 8) & 255, clearColor_ & 255, 255);
     SDL_RenderClear(renderer_);
 }
 
@@ -156,7 +168,9 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
                          e.height};
             SDL_SetTextureColorMod(e.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(e.texture, 255);
-            SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const bool opaque = e.opaque && col.a == 255;
+            BeforeDraw(opaque ? &dst : nullptr);
+            SDL_SetTextureBlendMode(e.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
             return;
         }
@@ -180,12 +194,15 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
             dst.w = src.w;
             dst.h = src.h;
         }
+        const bool opaque = e.opaque && col.a == 255;
+        BeforeDraw(opaque && src.w == e.width && src.h == e.height ? &dst : nullptr);
         SDL_SetTextureColorMod(e.texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(e.texture, col.a);
-        SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(e.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopy(renderer_, e.texture, &src, &dst);
         return;
     }
+    BeforeDraw();
     // Turned or mirrored: two textured triangles (the software renderer's rotated copy would
     // build a new surface for every draw).
     float rad = s.angle * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
@@ -212,6 +229,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     const Sprite& s = sl.sprite;
     if (!Drawable(s.width, s.height, s.color)) return;
+    BeforeDraw();
     Vector3 natural = textures_->NaturalSize(s.picture);
     if (natural.x <= 0.0f || natural.y <= 0.0f) return;
     float scale = std::isfinite(sl.borderScale) && sl.borderScale > 0.0f ? sl.borderScale : 1.0f;
@@ -305,10 +323,65 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     SDL_RenderGeometry(renderer_, e.texture, v, 16, idx, n);
 }
 
+void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
+    if (!Drawable(s.width, s.height, s.color) || !(tileW > 0.5f) || !(tileH > 0.5f)) return;
+    if (std::fmod(s.angle, 360.0f) != 0.0f || s.flipX || s.flipY) {
+        RenderDevice::DrawTiled(s, tileW, tileH);
+        return;
+    }
+    const TextureCache::Pieces* pieces = textures_->GetPieces(s.picture, std::max(tileW, tileH));
+    if (!pieces) {
+        RenderDevice::DrawTiled(s, tileW, tileH);
+        return;
+    }
+    BeforeDraw();
+    if (!pieces->texture || pieces->width <= 0 || pieces->height <= 0) return;  // nothing visible
+    // The area in device pixels, and the part of it on the screen; tiles start at its lower left.
+    const float left = s.pivot.x - s.pivotX * s.width, top = s.pivot.y - s.pivotY * s.height;
+    const float bottom = top + s.height;
+    const float clipX0 = std::max(left, 0.0f), clipY0 = std::max(top, 0.0f);
+    const float clipX1 = std::min(left + s.width, static_cast<float>(width()));
+    const float clipY1 = std::min(bottom, static_cast<float>(height()));
+    if (clipX0 >= clipX1 || clipY0 >= clipY1) return;
+    const int cx0 = static_cast<int>(std::lround(clipX0)), cy0 = static_cast<int>(std::lround(clipY0));
+    const int cx1 = static_cast<int>(std::lround(clipX1)), cy1 = static_cast<int>(std::lround(clipY1));
+    const float kx = tileW / pieces->width, ky = tileH / pieces->height;
+    const int i0 = std::max(0, static_cast<int>(std::floor((clipX0 - left) / tileW)));
+    const int i1 = static_cast<int>(std::ceil((clipX1 - left) / tileW));
+    const int j0 = std::max(0, static_cast<int>(std::floor((bottom - clipY1) / tileH)));
+    const int j1 = static_cast<int>(std::ceil((bottom - clipY0) / tileH));
+    if (static_cast<long long>(i1 - i0) * (j1 - j0) > 4096) return;  // a mis-set size; never flood the frame
+    SDL_Color col = ToSdl(s.color);
+    SDL_SetTextureColorMod(pieces->texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(pieces->texture, col.a);
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i) {
+            // The picture's top-left corner in this tile; its pieces keep their own size.
+            const float tx = left + i * tileW, ty = bottom - (j + 1) * tileH;
+            for (const TextureCache::Pieces::Piece& p : pieces->pieces) {
+                SDL_Rect dst{static_cast<int>(std::lround(tx + p.x * kx)), static_cast<int>(std::lround(ty + p.y * ky)),
+                             p.width, p.height};
+                SDL_Rect src{p.atlasX, p.atlasY, p.width, p.height};
+                // Cut to the area (and the screen), moving the source along.
+                const int dx0 = std::max(dst.x, cx0), dy0 = std::max(dst.y, cy0);
+                const int dx1 = std::min(dst.x + dst.w, cx1), dy1 = std::min(dst.y + dst.h, cy1);
+                if (dx0 >= dx1 || dy0 >= dy1) continue;
+                src.x += dx0 - dst.x;
+                src.y += dy0 - dst.y;
+                src.w = dst.w = dx1 - dx0;
+                src.h = dst.h = dy1 - dy0;
+                dst.x = dx0;
+                dst.y = dy0;
+                SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+            }
+        }
+}
+
 void SdlRenderDevice::DrawText(const Text& t) {
     if (t.text.empty() || !(t.color.a > 0.0f)) return;
     auto e = texts_->Get(t);
     if (!e.texture) return;
+    BeforeDraw();
     float x = t.box.x, y = t.box.y;
     if (t.align == TextAlign::Center) x += (t.box.width - e.width) * 0.5f;
     else if (t.align == TextAlign::Right) x += t.box.width - e.width;
@@ -327,14 +400,19 @@ void SdlRenderDevice::DrawText(const Text& t) {
 void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
     if (!Drawable(r.width, r.height, c)) return;
     SDL_Color k = ToSdl(c);
+    SDL_FRect f{r.x, r.y, r.width, r.height};
+    const SDL_Rect whole{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                         static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    BeforeDraw(k.a == 255 ? &whole : nullptr);
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     // An opaque fill needs no blending, which the software renderer does per pixel.
     SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_FRect f{r.x, r.y, r.width, r.height};
     SDL_RenderFillRectF(renderer_, &f);
 }
 
 void SdlRenderDevice::SetClip(const Rect* clip) {
+    BeforeDraw();
+    clipped_ = clip != nullptr;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -345,12 +423,14 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 }
 
 void SdlRenderDevice::Present() {
+    BeforeDraw();
     SDL_RenderPresent(renderer_);
     texts_->EndFrame();
     textures_->EndFrame();
 }
 
 bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
+    BeforeDraw();
     int w = width(), h = height();
     Layer& l = layers_[id];
     if (!l.texture || l.width != w || l.height != h) {
@@ -365,6 +445,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
         }
     }
     if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    onLayer_ = true;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -375,6 +456,8 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
 void SdlRenderDevice::EndLayer() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    onLayer_ = false;
+    clipped_ = false;
 }
 
 bool SdlRenderDevice::HasLayer(int id) const {
@@ -385,6 +468,8 @@ bool SdlRenderDevice::HasLayer(int id) const {
 void SdlRenderDevice::DrawLayer(int id, bool opaque) {
     auto it = layers_.find(id);
     if (it == layers_.end() || !it->second.texture) return;
+    const SDL_Rect whole{0, 0, it->second.width, it->second.height};
+    BeforeDraw(opaque ? &whole : nullptr);
     SDL_SetTextureBlendMode(it->second.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
 }
@@ -394,6 +479,7 @@ Vector3 SdlRenderDevice::PictureSize(std::string_view picture) { return textures
 Vector3 SdlRenderDevice::MeasureText(const Text& t) { return texts_->Measure(t); }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& file) {
+    BeforeDraw();
     int w = width(), h = height();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {

@@ -3,6 +3,7 @@
 // size (resizable, accelerated renderer with a software fallback), or an offscreen surface with
 // SDL's software renderer, which needs no display and gives byte-identical frames on every
 // machine (screenshots, reference images, benchmarks).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +17,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine::platform {
 
@@ -38,6 +40,9 @@ public:
     void BeginFrame(const Color& clear, bool clearScreen = true) override;
     void DrawSprite(const Sprite& s) override;
     void DrawSliced(const Sliced& s) override;
+    // Upright and unmirrored: the visible pieces of the picture made at the nearest step size
+    // (TextureCache::GetPieces), each copied 1:1 to its place in every tile on the screen.
+    void DrawTiled(const Sprite& area, float tileWidth, float tileHeight) override;
     void DrawText(const Text& t) override;
     void FillRect(const Rect& r, const Color& c) override;
     void SetClip(const Rect* clip) override;
@@ -57,6 +62,9 @@ public:
 
 private:
     SdlRenderDevice() = default;
+    // Runs the clear that BeginFrame put off, unless the draw about to be made is an opaque
+    // copy over the whole screen (`cover`), which makes the clear needless.
+    void BeforeDraw(const SDL_Rect* cover = nullptr);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -71,6 +79,10 @@ private:
         int width = 0, height = 0;
     };
     std::unordered_map<int, Layer> layers_;
+    bool clearPending_ = false;
+    bool clipped_ = false;
+    bool onLayer_ = false;
+    std::uint32_t clearColor_ = 0;  // 0xRRGGBB
 };
 
 }  // namespace engine::platform

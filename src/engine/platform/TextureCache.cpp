@@ -30,10 +30,17 @@ constexpr int kMaxExact = 4096;
 // Exact-size, tinted and composed textures together stay under this many bytes; the least
 // recently drawn go first, and when even that is not enough the size buckets serve.
 constexpr std::size_t kMaxExactBytes = 64u << 20;
-// Tints are baked only into pictures up to this many pixels; bigger ones are modulated.
-constexpr long long kMaxBakedPixels = 512 * 512;
+// Tints are baked only into pictures up to this many pixels; bigger ones are modulated. A
+// tinted backdrop at the size of a large screen is baked too: it is then one plain copy a frame.
+constexpr long long kMaxBakedPixels = 2560LL * 2560;
 
 std::size_t Bytes(const TextureCache::Entry& e) { return static_cast<std::size_t>(e.width) * e.height * 4u; }
+std::size_t PieceBytes(const TextureCache::Pieces& p) {
+    return static_cast<std::size_t>(p.atlasWidth) * p.atlasHeight * 4u;
+}
+// Pieces are found on a grid of blocks this many pixels wide: finer finds tighter pieces, and
+// more of them.
+constexpr int kBlock = 8;
 
 bool AllOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
@@ -63,14 +70,17 @@ void TextureCache::Clear() {
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
         for (auto& [key, x] : p->composed)
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
+        for (auto& [key, x] : p->steps)
+            if (x.pieces.texture) SDL_DestroyTexture(x.pieces.texture);
     }
     pictures_.clear();
     exactBytes_ = 0;
+    pieceBytes_ = 0;
 }
 
 size_t TextureCache::textureCount() const {
     size_t n = 0;
-    for (auto& [name, p] : pictures_) n += p->buckets.size() + p->exact.size() + p->composed.size();
+    for (auto& [name, p] : pictures_) n += p->buckets.size() + p->exact.size() + p->composed.size() + p->steps.size();
     return n;
 }
 
@@ -93,7 +103,165 @@ void TextureCache::EndFrame() {
         };
         sweep(p->exact);
         sweep(p->composed);
+        for (auto it = p->steps.begin(); it != p->steps.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                const Pieces& x = it->second.pieces;
+                pieceBytes_ -= std::min(pieceBytes_, PieceBytes(x));
+                if (x.texture) SDL_DestroyTexture(x.texture);
+                it = p->steps.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
+}
+
+int TextureCache::Step(float pixels) {
+    if (!(pixels > 4.0f)) return 4;
+    if (pixels >= 4096.0f) return 4096;
+    const double eighths = std::round(std::log2(static_cast<double>(pixels)) * 8.0);
+    return std::clamp(static_cast<int>(std::lround(std::pow(2.0, eighths / 8.0))), 4, 4096);
+}
+
+const TextureCache::Pieces* TextureCache::GetPieces(std::string_view picture, float pixels) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg || !(p->natural.x > 0.0f) || !(p->natural.y > 0.0f)) return nullptr;
+    const int step = Step(pixels);
+    if (auto it = p->steps.find(step); it != p->steps.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second.pieces;
+    }
+    // Keep the picture's own aspect: the larger side gets the step size.
+    int w = step, h = step;
+    if (p->natural.x >= p->natural.y)
+        h = std::max(1, static_cast<int>(std::lround(step * p->natural.y / p->natural.x)));
+    else
+        w = std::max(1, static_cast<int>(std::lround(step * p->natural.x / p->natural.y)));
+    Pieces made;
+    if (!MakePieces(*p, w, h, made)) return nullptr;
+    pieceBytes_ += PieceBytes(made);
+    auto& kept = p->steps[step];
+    kept.pieces = std::move(made);
+    kept.lastUsed = frame_;
+    return &kept.pieces;
+}
+
+bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
+    SDL_Surface* src = RasteriseSurface(p, w, h);
+    if (!src) return false;
+    out.width = src->w;
+    out.height = src->h;
+    // Blocks of kBlock x kBlock pixels that hold anything visible, grouped where they touch.
+    const int bw = (src->w + kBlock - 1) / kBlock, bh = (src->h + kBlock - 1) / kBlock;
+    auto pixel = [src](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch)[x];
+    };
+    std::vector<int> group(static_cast<size_t>(bw) * bh, -1);
+    std::vector<char> seen(group.size(), 0);
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx) {
+            bool any = false;
+            for (int y = by * kBlock; y < std::min(src->h, (by + 1) * kBlock) && !any; ++y)
+                for (int x = bx * kBlock; x < std::min(src->w, (bx + 1) * kBlock); ++x)
+                    if (pixel(x, y) >> 24) {
+                        any = true;
+                        break;
+                    }
+            seen[static_cast<size_t>(by) * bw + bx] = any;
+        }
+    // Each group: its blocks, and the bounding box of its visible pixels.
+    struct Group {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Group> groups;
+    std::vector<int> stack;
+    for (size_t start = 0; start < group.size(); ++start) {
+        if (!seen[start] || group[start] >= 0) continue;
+        const int id = static_cast<int>(groups.size());
+        Group g{src->w, src->h, 0, 0};
+        group[start] = id;
+        stack.assign(1, static_cast<int>(start));
+        while (!stack.empty()) {
+            const int b = stack.back();
+            stack.pop_back();
+            const int bx = b % bw, by = b / bw;
+            for (int y = by * kBlock; y < std::min(src->h, (by + 1) * kBlock); ++y)
+                for (int x = bx * kBlock; x < std::min(src->w, (bx + 1) * kBlock); ++x)
+                    if (pixel(x, y) >> 24) {
+                        g.x0 = std::min(g.x0, x);
+                        g.y0 = std::min(g.y0, y);
+                        g.x1 = std::max(g.x1, x + 1);
+                        g.y1 = std::max(g.y1, y + 1);
+                    }
+            const int next[4][2] = {{bx - 1, by}, {bx + 1, by}, {bx, by - 1}, {bx, by + 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[1] < 0 || n[0] >= bw || n[1] >= bh) continue;
+                const size_t k = static_cast<size_t>(n[1]) * bw + n[0];
+                if (seen[k] && group[k] < 0) {
+                    group[k] = id;
+                    stack.push_back(static_cast<int>(k));
+                }
+            }
+        }
+        groups.push_back(g);
+    }
+    // Shelves of a texture as wide as the picture (at most 2048), tallest pieces first.
+    std::vector<int> order(groups.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return groups[a].y1 - groups[a].y0 > groups[b].y1 - groups[b].y0;
+    });
+    const int atlasW = std::clamp(src->w, 1, 2048);
+    int x = 0, y = 0, shelf = 0;
+    out.pieces.resize(groups.size());
+    for (int i : order) {
+        const Group& g = groups[i];
+        const int gw = g.x1 - g.x0, gh = g.y1 - g.y0;
+        if (x + gw > atlasW) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        out.pieces[i] = Pieces::Piece{g.x0, g.y0, x, y, gw, gh};
+        x += gw;
+        shelf = std::max(shelf, gh);
+    }
+    const int atlasH = y + shelf;
+    if (groups.empty() || atlasH <= 0) {
+        SDL_FreeSurface(src);
+        out.pieces.clear();
+        return true;  // a clear picture: nothing to draw
+    }
+    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, atlasW, atlasH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!atlas) {
+        SDL_FreeSurface(src);
+        return false;
+    }
+    SDL_FillRect(atlas, nullptr, 0);
+    // Only the group's own blocks: a box may reach over pixels of another group.
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Pieces::Piece& pc = out.pieces[i];
+        for (int py = 0; py < pc.height; ++py) {
+            const int sy = pc.y + py;
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(atlas->pixels) + (pc.atlasY + py) * atlas->pitch);
+            for (int px = 0; px < pc.width; ++px) {
+                const int sx = pc.x + px;
+                if (group[static_cast<size_t>(sy / kBlock) * bw + sx / kBlock] == static_cast<int>(i))
+                    row[pc.atlasX + px] = pixel(sx, sy);
+            }
+        }
+    }
+    SDL_FreeSurface(src);
+    out.texture = SDL_CreateTextureFromSurface(renderer_, atlas);
+    SDL_FreeSurface(atlas);
+    if (!out.texture) {
+        Log::Warn("Render", "cannot make a texture: {}", SDL_GetError());
+        out.pieces.clear();
+        return false;
+    }
+    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    SDL_QueryTexture(out.texture, nullptr, nullptr, &out.atlasWidth, &out.atlasHeight);
+    return true;
 }
 
 int TextureCache::Bucket(float pixels) {

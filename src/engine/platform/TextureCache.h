@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Vector3.h"
 
@@ -56,6 +57,27 @@ public:
     // The picture's own size in pixels; zero when missing.
     Vector3 NaturalSize(std::string_view picture);
 
+    // A mostly transparent picture kept as its visible parts only: each group of touching
+    // non-transparent pixels is cut out at its bounding box and packed into one small texture,
+    // so drawing the picture blends nothing where it is clear. Made at a step size (Step) and
+    // kept while it is drawn, so a picture that keeps changing size is made a few times only.
+    struct Pieces {
+        struct Piece {
+            int x = 0, y = 0;   // where the piece sits in the picture, pixels from its top left
+            int atlasX = 0, atlasY = 0, width = 0, height = 0;  // where it is in the texture
+        };
+        SDL_Texture* texture = nullptr;  // owned by the cache; null when the picture is clear
+        int width = 0, height = 0;       // the picture's size at this step
+        int atlasWidth = 0, atlasHeight = 0;
+        std::vector<Piece> pieces;
+    };
+    // The pieces of an SVG picture whose larger side is Step(pixels); nullptr when the picture
+    // is missing, not an SVG or cannot be made.
+    const Pieces* GetPieces(std::string_view picture, float pixels);
+    // The step a drawn size falls into: the nearest power of 2^(1/8), clamped to 4..4096, so
+    // a picture made at a step is drawn at most 4.5 % larger or smaller than asked.
+    static int Step(float pixels);
+
     // The bucket a drawn size falls into: the next step of sqrt(2) at or above `pixels`,
     // clamped to 4..4096.
     static int Bucket(float pixels);
@@ -63,6 +85,8 @@ public:
     size_t textureCount() const;
     // Bytes held by exact-size, tinted and composed textures (the size buckets not counted).
     size_t exactBytes() const { return exactBytes_; }
+    // Bytes held by the textures of pieces.
+    size_t pieceBytes() const { return pieceBytes_; }
     // Drops every texture (e.g. after the renderer lost its device).
     void Clear();
     // Call once per frame: renews the rasterisation budgets and drops stale exact sizes.
@@ -82,6 +106,11 @@ private:
         };
         std::unordered_map<std::uint64_t, Exact> exact;  // by (width << 32 | height)
         std::unordered_map<std::string, Exact> composed;  // tinted and nine-slice textures
+        struct Stepped {
+            Pieces pieces;
+            std::uint64_t lastUsed = 0;
+        };
+        std::unordered_map<int, Stepped> steps;           // visible parts, by Step()
         int recentRasters = 0;                            // exact sizes made in this window
     };
     Picture* Lookup(std::string_view picture);
@@ -94,12 +123,14 @@ private:
     bool EvictOldest();
     Entry* FindComposed(Picture& p, const std::string& key);
     Entry RasteriseBucket(Picture& p, int bucket);
+    bool MakePieces(Picture& p, int width, int height, Pieces& out);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
     std::uint64_t frame_ = 0;
     int frameRasters_ = 0;
     size_t exactBytes_ = 0;
+    size_t pieceBytes_ = 0;
 };
 
 }  // namespace engine::platform

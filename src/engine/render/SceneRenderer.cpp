@@ -117,7 +117,12 @@ void SceneRenderer::Render() {
             ++stable;
         size_t held = layerSignatures_.size();
         bool valid = layerDrawn_ && held <= stable && device_.HasLayer(kCacheLayer);
-        if (valid && stable == held) {
+        if (stable == 0) {
+            // Nothing stood still (a moving camera): a copy of an empty picture would only
+            // take the place of the clear, at a higher price.
+            layerDrawn_ = false;
+            layerSignatures_.clear();
+        } else if (valid && stable == held) {
             fromLayer = held;
             useLayer = true;
         } else if (device_.BeginLayer(kCacheLayer, cameras.front()->backgroundColor.WithAlpha(1.0f))) {

@@ -61,29 +61,8 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
     }
     // Tiled: whole tiles from the lower-left corner, the last row and column cut to fit.
     Vector3 natural = ctx.device().PictureSize(sprite);
-    float tileW = natural.x / kPixelsPerUnit * sx * ppu, tileH = natural.y / kPixelsPerUnit * sy * ppu;
-    if (!(tileW > 0.5f) || !(tileH > 0.5f)) return;
-    int cols = static_cast<int>(std::ceil(s.width / tileW - 1e-4f)), rows = static_cast<int>(std::ceil(s.height / tileH - 1e-4f));
-    if (cols * rows > 4096) return;  // a mis-set size; never flood the frame
-    float rad = angle * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    // Lower-left corner of the whole area relative to the pivot, in unrotated device pixels.
-    float left = -s.pivotX * s.width, bottom = (1.0f - s.pivotY) * s.height;
-    for (int j = 0; j < rows; ++j)
-        for (int i = 0; i < cols; ++i) {
-            float w = std::min(tileW, s.width - i * tileW), h = std::min(tileH, s.height - j * tileH);
-            float lx = left + i * tileW + w * 0.5f, ly = bottom - j * tileH - h * 0.5f;
-            platform::RenderDevice::Sprite t = s;
-            t.pivot = {centre.x + lx * cs - ly * sn, centre.y + lx * sn + ly * cs, centre.z};
-            t.pivotX = 0.5f;
-            t.pivotY = 0.5f;
-            t.width = w;
-            t.height = h;
-            // The part of the picture: from its left, and from its bottom (device y runs down).
-            t.source = {0.0f, 1.0f - h / tileH, w / tileW, h / tileH};
-            t.flipX = t.flipY = false;
-            if (Offscreen(t.pivot, w, h, ctx.screen())) continue;
-            ctx.device().DrawSprite(t);
-        }
+    s.flipX = s.flipY = false;
+    ctx.device().DrawTiled(s, natural.x / kPixelsPerUnit * sx * ppu, natural.y / kPixelsPerUnit * sy * ppu);
 }
 
 std::uint64_t SpriteRenderer::DrawSignature() const {

@@ -3,6 +3,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/platform/FontLibrary.h"
@@ -156,6 +160,89 @@ TEST_F(SdlDrawingTest, StillPartsOfLaterCamerasAreCachedAndKeptCorrect) {
     EXPECT_EQ(Pixel(50, 50), 0x000000u);
     renderer.Render();
     EXPECT_EQ(Pixel(50, 50), 0x000000u);
+}
+
+// A tiled backdrop is drawn from its visible pieces only; the frame must match the plain way of
+// drawing every tile as a whole sprite (up to the small size difference of the step picture),
+// and the backdrop must stay inside its area.
+TEST_F(SdlDrawingTest, TiledBackdropFromItsPiecesMatchesWholeTiles) {
+    platform::RenderDevice::Sprite area;
+    area.picture = "Game/Skin1/Background/layer_1";  // faint rings on a clear picture
+    area.pivot = {90, 110};
+    area.width = 150;
+    area.height = 170;
+    area.color = Color(1, 1, 1, 1);
+    const float tile = 61.0f;
+    auto frame = [&](bool pieces) {
+        device->BeginFrame(Color(0.2f, 0.4f, 0.3f));
+        if (pieces)
+            device->DrawTiled(area, tile, tile);
+        else
+            device->platform::RenderDevice::DrawTiled(area, tile, tile);
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) px.push_back(Pixel(x, y));
+        return px;
+    };
+    area.picture = "Game/Skin1/Background/layer_0";  // dots: many small pieces
+    const auto wholeDots = frame(false), pieceDots = frame(true);
+    area.picture = "Game/Skin1/Background/layer_1";
+    const auto wholeRings = frame(false), pieceRings = frame(true);
+    for (const auto* pair : {&wholeDots, &wholeRings}) {
+        const auto& whole = *pair;
+        const auto& piece = pair == &wholeDots ? pieceDots : pieceRings;
+        const std::uint32_t clear = whole[0];  // a corner outside the area
+        int differing = 0, visible = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            const int x = static_cast<int>(i % 200), y = static_cast<int>(i / 200);
+            const bool inside = x >= 15 && x < 165 && y >= 25 && y < 195;
+            if (!inside) {
+                EXPECT_EQ(piece[i], clear) << x << "," << y;
+            }
+            visible += whole[i] != clear;
+            int most = 0;
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(int((whole[i] >> shift) & 255) - int((piece[i] >> shift) & 255)));
+            differing += most > 12;
+        }
+        EXPECT_GT(visible, 100);
+        EXPECT_LT(differing, visible / 10);
+    }
+}
+
+// The clear of a frame waits for its first draw; a draw that does not cover the whole screen
+// still finds the screen cleared around it.
+TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
+    device->BeginFrame(Color(1, 0, 0));
+    platform::RenderDevice::Sprite s = Arrow(0);
+    s.picture = "UI/white";
+    s.color = Color(0, 0, 1, 1);
+    device->DrawSprite(s);
+    EXPECT_EQ(Pixel(100, 100), 0x0000FFu);
+    EXPECT_EQ(Pixel(10, 10), 0xFF0000u);
+    // A whole-screen opaque picture leaves nothing of the clear; an empty frame is still cleared.
+    device->BeginFrame(Color(1, 0, 0));
+    s.pivot = {100, 100};
+    s.width = s.height = 200;
+    device->DrawSprite(s);
+    EXPECT_EQ(Pixel(0, 0), 0x0000FFu);
+    device->BeginFrame(Color(0, 1, 0));
+    device->Present();
+    EXPECT_EQ(Pixel(10, 10), 0x00FF00u);
+}
+
+TEST(TextureCacheStepTest, SizesFallIntoEighthOctaveSteps) {
+    struct Case {
+        float pixels;
+        int step;
+    } cases[] = {{0.0f, 4}, {-3.0f, 4}, {1024.0f, 1024}, {1060.0f, 1024}, {1080.0f, 1117}, {1164.0f, 1117},
+                 {1200.0f, 1218}, {5000.0f, 4096}, {std::nanf(""), 4}};
+    for (const auto& c : cases) EXPECT_EQ(platform::TextureCache::Step(c.pixels), c.step) << c.pixels;
+    // Neighbouring sizes share a step, so a zooming picture is made a few times only.
+    int changes = 0;
+    for (float px = 1000.0f; px < 2000.0f; px += 1.0f)
+        changes += platform::TextureCache::Step(px) != platform::TextureCache::Step(px + 1.0f);
+    EXPECT_EQ(changes, 8);
 }
 
 TEST(FontLibraryTest, DevanagariFallsBackToAFontThatHasIt) {
