@@ -7,7 +7,6 @@
 //   tiberon --screenshot OUT.png --at SECONDS [--lang CODE] [--size WxH] [--data-dir DIR]
 //   tiberon --startup-time      prints the milliseconds to the first drawn frame of the splash
 //   tiberon --play FILE ...     plays one level (see LevelPlayer)
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 #include "engine/Trace.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/ui/EventSystem.h"
+#include "main/CommandLine.h"
 #include "main/LevelPlayer.h"
 #include "main/ScreenSize.h"
 #include "main/ScriptedRun.h"
@@ -59,40 +59,30 @@ int Usage(const std::string& problem) {
     return 2;
 }
 
-// Empty on success, else the problem. CLI11 splits the words and knows the option names; the
-// values are checked here, so every problem reads the same as it always has.
-std::string Parse(std::vector<std::string> args, Arguments& out, bool& help) {
+// Empty on success, else the problem.
+std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& help) {
     CLI::App app("Tiberon", "tiberon");
     app.set_help_flag();
-    std::optional<std::string> dataDir, screenshot, at, lang, size, input, maxSeconds, seed;
+    CommandLine::Text dataDir, screenshot, at, lang, size, input, maxSeconds, seed;
     std::vector<std::string> open;
-    bool helpFlag = false;
-    app.add_flag("-h,--help", helpFlag);
-    app.add_option("--data-dir", dataDir);
-    app.add_option("--screenshot", screenshot);
-    app.add_option("--at", at);
-    app.add_option("--lang", lang);
-    app.add_option("--size", size);
+    app.add_flag("-h,--help", help);
+    CommandLine::AddValue(app, "--data-dir", dataDir);
+    CommandLine::AddValue(app, "--screenshot", screenshot);
+    CommandLine::AddValue(app, "--at", at);
+    CommandLine::AddValue(app, "--lang", lang);
+    CommandLine::AddValue(app, "--size", size);
     app.add_flag("--startup-time", out.startupTime);
-    app.add_option("--input", input);
+    CommandLine::AddValue(app, "--input", input);
     app.add_flag("--trace", out.trace);
-    app.add_option("--max-seconds", maxSeconds);
-    app.add_option("--seed", seed);
-    app.add_option("--open", open)->expected(1, 1 << 16);
-    std::reverse(args.begin(), args.end());  // CLI11 takes the words last first
-    try {
-        app.parse(args);
-    } catch (const CLI::ArgumentMismatch& e) {
-        return std::string(e.what());
-    } catch (const CLI::ExtrasError& e) {
-        const auto extras = app.remaining();
-        return "unknown argument " + (extras.empty() ? std::string(e.what()) : extras.front());
-    } catch (const CLI::ParseError& e) {
-        return std::string(e.what());
-    }
-    help = helpFlag;
-    if (dataDir && (out.dataDir = *dataDir).empty()) return "--data-dir needs a folder";
-    if (screenshot && (out.screenshot = *screenshot).empty()) return "--screenshot needs a file";
+    CommandLine::AddValue(app, "--max-seconds", maxSeconds);
+    CommandLine::AddValue(app, "--seed", seed);
+    CLI::Option* openOption = app.add_option("--open", open)->expected(0, 1 << 16);
+    for (const std::string& problem :
+         {CommandLine::Parse(app, args), CommandLine::NonEmpty(dataDir, out.dataDir, "--data-dir needs a folder"),
+          CommandLine::NonEmpty(screenshot, out.screenshot, "--screenshot needs a file"),
+          CommandLine::NonEmpty(input, out.input, "--input needs a script file"),
+          CommandLine::MaxSeconds(maxSeconds, out.maxSeconds), CommandLine::Seed(seed, out.seed)})
+        if (!problem.empty()) return problem;
     if (at) {
         auto t = engine::Invariant::ParseDouble(*at);
         if (!t || !(*t >= 0.0) || *t > 3600.0) return "--at needs seconds from 0 to 3600";
@@ -100,18 +90,7 @@ std::string Parse(std::vector<std::string> args, Arguments& out, bool& help) {
     }
     if (lang && ((out.lang = *lang).empty() || out.lang.size() > 8)) return "--lang needs a language code";
     if (size && !ScreenSize::Parse(*size, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
-    if (input && (out.input = *input).empty()) return "--input needs a script file";
-    if (maxSeconds) {
-        auto s = engine::Invariant::ParseDouble(*maxSeconds);
-        if (!s || !(*s > 0.0) || *s > 24.0 * 3600.0) return "--max-seconds needs seconds above 0";
-        out.maxSeconds = *s;
-    }
-    if (seed) {
-        auto n = engine::Invariant::ParseInt(*seed);
-        if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return "--seed needs a whole number from 0 to 4294967295";
-        out.seed = static_cast<std::uint32_t>(*n);
-    }
-    if (!open.empty()) {
+    if (openOption->count() > 0) {
         std::string problem = engine::OpenableWindows::Parse(open, out.open, Bench::HasWindowTemplate);
         if (!problem.empty()) return problem;
     }

@@ -1,4 +1,5 @@
 #include "main/LevelPlayer.h"
+#include "main/CommandLine.h"
 #include "main/ScreenSize.h"
 #include "main/ScriptedRun.h"
 
@@ -296,46 +297,40 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
         if (error) *error = std::move(message);
         return std::nullopt;
     };
-    bool sized = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) return false;
-            into = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--play") {
-            if (!o.levelFile.empty()) return fail("--play is given twice");
-            if (!value(o.levelFile) || o.levelFile.empty() || o.levelFile[0] == '-') return fail("--play needs a level file");
-        } else if (a == "--runner") {
-            o.runner = true;
-        } else if (a == "--seed") {
-            auto n = value(v) ? engine::Invariant::ParseInt(v) : std::nullopt;
-            if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return fail("--seed needs a whole number from 0 to 4294967295");
-            o.seed = static_cast<std::uint32_t>(*n);
-        } else if (a == "--size") {
-            if (!value(v) || !ScreenSize::Parse(v, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
-            sized = true;
-        } else if (a == "--taps") {
-            if (!value(o.tapsFile) || o.tapsFile.empty()) return fail("--taps needs a file");
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
-        } else if (a == "--at") {
-            auto t = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
-            if (!t || !(*t >= 0.0) || *t > 3600.0) return fail("--at needs seconds of play time from 0 to 3600");
-            o.at = *t;
-        } else if (a == "--input") {
-            if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a script file");
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--max-seconds") {
-            auto s = value(v) ? engine::Invariant::ParseDouble(v) : std::nullopt;
-            if (!s || !(*s > 0.0) || *s > 24.0 * 3600.0) return fail("--max-seconds needs seconds above 0");
-            o.maxSeconds = *s;
-        } else {
-            return fail("unknown argument \"" + a + "\" (usage: " + kUsage + ")");
-        }
+    CLI::App app("Tiberon level player", "tiberon --play");
+    app.set_help_flag();
+    std::vector<std::string> play;
+    CommandLine::Text seed, size, taps, screenshot, at, input, maxSeconds;
+    app.add_option("--play", play)->expected(0, 1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_flag("--runner", o.runner);
+    CommandLine::AddValue(app, "--seed", seed);
+    CommandLine::AddValue(app, "--size", size);
+    CommandLine::AddValue(app, "--taps", taps);
+    CommandLine::AddValue(app, "--screenshot", screenshot);
+    CommandLine::AddValue(app, "--at", at);
+    CommandLine::AddValue(app, "--input", input);
+    app.add_flag("--trace", o.trace);
+    CommandLine::AddValue(app, "--max-seconds", maxSeconds);
+    if (std::string problem = CommandLine::Parse(app, args); !problem.empty()) {
+        if (problem.rfind("unknown argument ", 0) == 0)
+            return fail("unknown argument \"" + problem.substr(17) + "\" (usage: " + kUsage + ")");
+        return fail(problem);
+    }
+    const size_t plays = app.count("--play");
+    if (plays > 1) return fail("--play is given twice");
+    if (plays == 1 && (play.empty() || play[0].empty() || play[0][0] == '-')) return fail("--play needs a level file");
+    if (!play.empty()) o.levelFile = play[0];
+    for (const std::string& problem : {CommandLine::Seed(seed, o.seed), CommandLine::MaxSeconds(maxSeconds, o.maxSeconds),
+                                       CommandLine::NonEmpty(taps, o.tapsFile, "--taps needs a file"),
+                                       CommandLine::NonEmpty(screenshot, o.screenshot, "--screenshot needs a file"),
+                                       CommandLine::NonEmpty(input, o.inputFile, "--input needs a script file")})
+        if (!problem.empty()) return fail(problem);
+    const bool sized = size.has_value();
+    if (size && !ScreenSize::Parse(*size, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
+    if (at) {
+        auto t = engine::Invariant::ParseDouble(*at);
+        if (!t || !(*t >= 0.0) || *t > 3600.0) return fail("--at needs seconds of play time from 0 to 3600");
+        o.at = *t;
     }
     if (o.levelFile.empty()) return fail(std::string("no level file given (usage: ") + kUsage + ")");
     if (!o.screenshot.empty() && o.at < 0.0) return fail("--screenshot needs --at SECONDS");
