@@ -189,6 +189,7 @@ void Engine::Tick(float unscaledDelta) {
     t.unscaledTime += dt;
     t.time += t.deltaTime;
 
+    web_.Poll();
     phase_ = FramePhase::Start;
     bool startedSome = false;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // Engine: the scene graph and the frame loop. It owns every GameObject, the frame clock,
 // the deferred routines, the tweens and the scenes. One frame (Tick) runs, in order:
-//   Start for new components, Update, coroutine steps, tweens, LateUpdate, the draw hook,
+//   web requests, Start for new components, Update, coroutine steps, tweens, LateUpdate, the draw hook,
 //   end-of-frame coroutine steps, destruction of marked objects, then a pending scene load.
 // Structural changes requested during the frame (Destroy, LoadScene) happen at those points.
 // Game code reaches the running engine through Engine::Current() (set by the constructor,
@@ -16,6 +16,7 @@
 #include "engine/CoroutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/web/WebRequests.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ public:
     CoroutineScheduler& coroutines() { return coroutines_; }
     TweenManager& tweens() { return *tweens_; }
     SceneManager& scenes() { return scenes_; }
+    // The web requests, advanced at the start of every frame.
+    WebRequests& web() { return web_; }
 
     // Objects.
     GameObject* CreateObject(std::string name, GameObject* parent);
@@ -86,6 +89,7 @@ private:
     CoroutineScheduler coroutines_;
     std::unique_ptr<TweenManager> tweens_;
     SceneManager scenes_;
+    WebRequests web_;
     std::function<void()> drawHook_;
     std::optional<int> quitStatus_;
 

@@ -1,0 +1,44 @@
+#pragma once
+// WebRequests: the engine's web requests. The running engine owns one (Engine::web()) and
+// polls it at the start of every frame; the static calls start requests on the current
+// engine's. Every request runs under WebRequestOptions: time-outs, a body cap, a redirect
+// limit, TLS always verified, HTTPS only unless plain HTTP is allowed for that request.
+// An address the options do not allow fails at once, without touching the network.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/platform/HttpTransport.h"
+#include "engine/web/WebRequest.h"
+
+namespace engine {
+
+class WebRequests {
+public:
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+    // Without a transport the engine's default one (libcurl) is made on first use.
+    explicit WebRequests(std::unique_ptr<platform::HttpTransport> transport = nullptr);
+    ~WebRequests();
+
+    // A download of the address (the answer's body as bytes).
+    static WebRequest Get(const std::string& url, const WebRequestOptions& options = {});
+    // A form post (application/x-www-form-urlencoded, each name and value escaped).
+    static WebRequest PostForm(const std::string& url, const Form& fields, const WebRequestOptions& options = {});
+
+    WebRequest Start(WebTransfer transfer);
+    void Poll();
+    size_t activeCount() const;
+
+    // "name=value&..." with both sides percent-escaped.
+    static std::string EncodeForm(const Form& fields);
+    // Why the options refuse this address, or "" when they allow it.
+    static std::string CheckAddress(const std::string& url, const WebRequestOptions& options);
+
+private:
+    platform::HttpTransport& transport();
+    std::unique_ptr<platform::HttpTransport> transport_;
+};
+
+}  // namespace engine
