@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "ads/AdsManager.h"
 #include "app/App.h"
 #include "audio/SoundManager.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,8 @@ void GameScenes::BuildBoot() {
     // The scenes manager with its fade, the windows manager with its canvas and two layers.
     FromTemplate("Scenes/ScenesManager");
     FromTemplate("Scenes/WindowsManager");
+    // The ads live for the whole run on an object of their own.
+    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     boot->AddComponent<App>();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // GameScenes: the game's scene list. "Boot" holds the objects that live for the whole run (the
-// start-up, scene changes, windows, sound, touches); the screens are built from their scene
+// start-up, scene changes, windows, sound, touches, ads); the screens are built from their scene
 // templates "Scenes/<name>". New screens are added here as they join the game.
 #include "engine/SceneManager.h"
 

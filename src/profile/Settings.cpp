@@ -10,6 +10,7 @@ using engine::Log;
 namespace {
 constexpr const char* kTag = "Settings";
 constexpr const char* kResource = "config";
+constexpr const char* kDefaultGeolocationHost = "https://geo.tiberon.example";
 
 std::string ReadAddress(const Json::Value& root, const char* key) {
     const Json::Value* v = Json::Find(root, key);
@@ -23,16 +24,48 @@ std::string ReadAddress(const Json::Value& root, const char* key) {
 
 Settings::Values Settings::Load() {
     Values values;
-    auto text = engine::Resources::LoadText(kResource);
-    if (!text) return values;
-    auto parsed = Json::Parse(*text);
-    if (!parsed || !parsed.value.is_object()) {
-        Log::Error(kTag, "\"{}\" is not a JSON object: {}", kResource, parsed.error);
-        return values;
+    values.root = Json::Value::object();
+    if (auto text = engine::Resources::LoadText(kResource)) {
+        auto parsed = Json::Parse(*text);
+        if (parsed && parsed.value.is_object())
+            values.root = std::move(parsed.value);
+        else
+            Log::Error(kTag, "\"{}\" is not a JSON object: {}", kResource, parsed.error);
     }
-    values.remoteConfigUrl = ReadAddress(parsed.value, "remoteConfigUrl");
-    values.rateUsURL = ReadAddress(parsed.value, "rateUsURL");
+    for (const auto& [key, value] : Overrides().items()) values.root[key] = value;
+    values.remoteConfigUrl = ReadAddress(values.root, "remoteConfigUrl");
+    values.rateUsURL = ReadAddress(values.root, "rateUsURL");
+    values.geolocationHost = Json::GetString(values.root, "geolocationHost", kDefaultGeolocationHost);
+    if (values.geolocationHost.empty()) values.geolocationHost = kDefaultGeolocationHost;
+    values.gdprInfoUrl = Json::GetString(values.root, "gdprInfoUrl");
     return values;
+}
+
+Json::Value& Settings::Overrides() {
+    static Json::Value overrides = Json::Value::object();
+    return overrides;
+}
+
+std::string Settings::SetOverrides(std::string_view jsonText) {
+    auto parsed = Json::Parse(jsonText);
+    if (!parsed) return "not JSON: " + parsed.error;
+    if (!parsed.value.is_object()) return "not a JSON object";
+    Overrides() = std::move(parsed.value);
+    Reload();
+    return {};
+}
+
+void Settings::ClearOverrides() {
+    Overrides() = Json::Value::object();
+    Reload();
+}
+
+const std::string& Settings::geolocationHost() { return Current().geolocationHost; }
+const std::string& Settings::gdprInfoUrl() { return Current().gdprInfoUrl; }
+
+const Json::Value& Settings::Section(std::string_view key) {
+    const Json::Value* v = Json::Find(Current().root, key);
+    return v && v->is_object() ? *v : Json::EmptyObject();
 }
 
 Settings::Values& Settings::Current() {

@@ -3,6 +3,9 @@
 // store build, so they come from the "config" resource rather than from code; the rating
 // thresholds are constants of the game's design.
 #include <string>
+#include <string_view>
+
+#include "engine/Json.h"
 
 class Settings {
 public:
@@ -16,14 +19,29 @@ public:
     // The game's page in the platform's app store, opened by the rating prompt.
     static const std::string& rateUsURL();
 
+    // Host of the IP-geolocation service ("/json" is appended); HTTPS unless it says "http://".
+    static const std::string& geolocationHost();
+    // The page that explains how ad partners use the player's data.
+    static const std::string& gdprInfoUrl();
+    // A member object of the configuration ("ads", "houseAds"), empty when absent or no object.
+    static const engine::Json::Value& Section(std::string_view key);
+
     // Reads the "config" resource again (after the resource root changed, e.g. in tests).
     static void Reload();
+    // Members of `overrides` (a JSON object) replace the configuration's for the rest of the
+    // run, also after Reload (the game's --config FILE). Empty on success, else the problem.
+    static std::string SetOverrides(std::string_view jsonText);
+    static void ClearOverrides();
 
 private:
     struct Values {
         std::string remoteConfigUrl;
         std::string rateUsURL;
+        std::string geolocationHost;
+        std::string gdprInfoUrl;
+        engine::Json::Value root;
     };
+    static engine::Json::Value& Overrides();
     static Values& Current();
     static Values Load();
 };

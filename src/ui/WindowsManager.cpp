@@ -66,7 +66,7 @@ void WindowsManager::OnDestroy() {
 }
 
 void WindowsManager::Update() {
-    if (!engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape)) return;
+    if (!engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape) || isScreenCovered()) return;
     Prune();
     if (openedWindows_.empty()) return;
     if (Window* top = openedWindows_.back().get()) top->OnOutsideClick();
@@ -197,9 +197,21 @@ std::vector<Window*> WindowsManager::GetOpenedWindows() {
 
 bool WindowsManager::isAllWindowsClosed() {
     WindowsManager* m = instance();
+    if (isScreenCovered()) return false;
     if (!m) return true;
     m->Prune();
     return m->windows_.empty();
+}
+
+std::shared_ptr<const void> WindowsManager::CoverScreen() {
+    auto token = std::make_shared<int>(0);
+    covers_.push_back(token);
+    return token;
+}
+
+bool WindowsManager::isScreenCovered() {
+    std::erase_if(covers_, [](const std::weak_ptr<const void>& w) { return w.expired(); });
+    return !covers_.empty();
 }
 
 void WindowsManager::DestroyWindow(Window* window) {

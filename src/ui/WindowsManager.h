@@ -8,8 +8,11 @@
 //
 // A window exists from its first show until the end of its hide animation; while it hides it
 // is no longer on the stack but still counts for isAllWindowsClosed(), so screens that handle
-// the back key themselves wait until the last window has gone.
+// the back key themselves wait until the last window has gone. Something drawn over every
+// window (a full-screen ad) covers the screen while it holds a CoverScreen token: the back key
+// then reaches no window and no screen.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,8 +78,12 @@ public:
     static int openedWindowsCount();
     // The stack, oldest first.
     static std::vector<Window*> GetOpenedWindows();
-    // No window exists at all (one still playing its hide animation counts as existing).
+    // No window exists at all (one still playing its hide animation counts as existing) and
+    // nothing covers the screen.
     static bool isAllWindowsClosed();
+    // The screen counts as covered until the returned token is dropped.
+    static std::shared_ptr<const void> CoverScreen();
+    static bool isScreenCovered();
     // Forgets the window and destroys its object (the end of every hide).
     static void DestroyWindow(Window* window);
 
@@ -99,6 +106,7 @@ private:
     void BuildLayers();
 
     static inline engine::Ref<WindowsManager> instance_;
+    static inline std::vector<std::weak_ptr<const void>> covers_;
     std::map<std::string, engine::Ref<Window>> windows_;
     std::vector<engine::Ref<Window>> openedWindows_;
     WindowTrace trace_;

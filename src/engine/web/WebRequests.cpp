@@ -1,6 +1,9 @@
 #include "engine/web/WebRequests.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/platform/CurlHttpTransport.h"
@@ -33,7 +36,10 @@ WebRequest WebRequests::PostForm(const std::string& url, const Form& fields, con
 
 WebRequest WebRequests::Start(WebTransfer transfer) {
     auto shared = std::make_shared<WebTransfer>(std::move(transfer));
-    if (std::string problem = CheckAddress(shared->url, shared->options); !problem.empty()) {
+    std::string problem = CheckAddress(shared->url, shared->options);
+    if (problem.empty() && loopbackOnly() && !IsLoopbackHost(HostOf(shared->url)))
+        problem = "this run only reaches this machine: " + shared->url;
+    if (!problem.empty()) {
         shared->error = problem;
         shared->done = true;
         return WebRequest(shared);
@@ -84,6 +90,33 @@ std::string WebRequests::CheckAddress(const std::string& url, const WebRequestOp
         return url.size() > 7 ? "" : "no host in " + url;
     }
     return "unsupported address: " + url;
+}
+
+std::string WebRequests::HostOf(const std::string& url) {
+    size_t start = url.find("://");
+    if (start == std::string::npos) return {};
+    start += 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (size_t at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    if (!authority.empty() && authority[0] == '[') {
+        size_t close = authority.find(']');
+        return close == std::string::npos ? std::string() : authority.substr(0, close + 1);
+    }
+    if (size_t colon = authority.find(':'); colon != std::string::npos) authority = authority.substr(0, colon);
+    for (char& c : authority) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return authority;
+}
+
+bool WebRequests::IsLoopbackHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    return std::all_of(host.begin(), host.end(), [](char c) { return c == '.' || std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool WebRequests::loopbackOnly() {
+    const char* v = std::getenv("TIBERON_NETWORK");
+    return v && std::string_view(v) == "loopback";
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // engine's. Every request runs under WebRequestOptions: time-outs, a body cap, a redirect
 // limit, TLS always verified, HTTPS only unless plain HTTP is allowed for that request.
 // An address the options do not allow fails at once, without touching the network.
+//
+// With the environment variable TIBERON_NETWORK=loopback (set for every test run) only hosts
+// on this machine (127.x.x.x, localhost, [::1]) are reached; any other fails at once.
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +38,10 @@ public:
     static std::string EncodeForm(const Form& fields);
     // Why the options refuse this address, or "" when they allow it.
     static std::string CheckAddress(const std::string& url, const WebRequestOptions& options);
+    // The host part of an address ("" when there is none).
+    static std::string HostOf(const std::string& url);
+    static bool IsLoopbackHost(const std::string& host);
+    static bool loopbackOnly();
 
 private:
     platform::HttpTransport& transport();

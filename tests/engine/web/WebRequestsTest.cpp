@@ -175,3 +175,33 @@ TEST_F(WebRequestsTest, ADroppedHandleCancelsItsTransfer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebRequestsHostTest, TestRunsReachOnlyThisMachine) {
+    EXPECT_TRUE(engine::WebRequests::loopbackOnly());
+    struct Case {
+        const char* url;
+        const char* host;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/json", "127.0.0.1", true},
+        {"https://LocalHost/x", "localhost", true},
+        {"http://[::1]:99/", "[::1]", true},
+        {"https://geo.tiberon.example/json", "geo.tiberon.example", false},
+        {"https://127.0.0.1.evil.example/", "127.0.0.1.evil.example", false},
+        {"https://user@127.0.0.1/", "127.0.0.1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(engine::WebRequests::HostOf(c.url), c.host);
+        EXPECT_EQ(engine::WebRequests::IsLoopbackHost(engine::WebRequests::HostOf(c.url)), c.loopback);
+    }
+    engine::Engine engine;
+    engine::WebRequest req = engine::WebRequests::Get("https://geo.tiberon.example/json");
+    EXPECT_TRUE(req.isDone());
+    EXPECT_NE(req.error().find("only reaches this machine"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "ads/HouseFullScreenAd.h"
+
+#include "ads/HouseAdView.h"
+#include "engine/GameObject.h"
+
+HouseFullScreenAd::HouseFullScreenAd(HouseAdsSdk& sdk, AdEvents& events, HouseAdsSdk::Format format)
+    : sdk_(sdk), events_(events), format_(format) {}
+
+HouseFullScreenAd::~HouseFullScreenAd() {
+    if (HouseAdView* v = view_.get()) {
+        v->onClose = nullptr;
+        v->onCountdownEnd = nullptr;
+        engine::GameObject::Destroy(v->gameObject());
+    }
+}
+
+void HouseFullScreenAd::Load(const AdRequest& request, const std::string& unitId) {
+    if (loading_ || view_) return;
+    loading_ = true;
+    loaded_ = false;
+    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(format_, unitId);
+    std::string creative = answer.filled ? sdk_.PickCreative(request) : std::string();
+    bool personalized = !request.nonPersonalized();
+    std::weak_ptr<char> alive = alive_;
+    sdk_.After(answer.seconds, [this, alive, answer, creative, personalized] {
+        if (alive.expired()) return;
+        loading_ = false;
+        if (!answer.filled) {
+            events_.OnAdFailedToLoad.Invoke("no fill");
+            return;
+        }
+        loaded_ = true;
+        creative_ = creative;
+        personalized_ = personalized;
+        events_.OnAdLoaded.Invoke();
+    });
+}
+
+void HouseFullScreenAd::Show(float seconds, bool closeFromStart, const char* countdownKey, std::function<void()> onCountdownEnd) {
+    if (!loaded_ || view_) return;
+    HouseAdView* view = sdk_.MakeView("HouseFullScreen");
+    if (!view) return;
+    loaded_ = false;
+    view_ = view;
+    view->ShowCreative(creative_);
+    std::weak_ptr<char> alive = alive_;
+    view->onCountdownEnd = std::move(onCountdownEnd);
+    view->onClose = [this, alive] {
+        if (alive.expired()) return;
+        if (HouseAdView* v = view_.get()) engine::GameObject::Destroy(v->gameObject());
+        view_ = nullptr;
+        events_.OnAdClosed.Invoke();
+    };
+    view->Start(seconds, closeFromStart, countdownKey);
+    events_.OnAdOpened.Invoke();
+}

@@ -1,0 +1,7 @@
+#include "ads/HouseRewardedVideoAd.h"
+
+void HouseRewardedVideoAd::Show() {
+    if (!ad_.IsLoaded()) return;
+    ad_.Show(HouseAdsSdk::kRewardedCountdown, true, "HouseAd_RewardIn", [this] { OnAdRewarded.Invoke(); });
+    if (ad_.showing()) OnAdStarted.Invoke();
+}
