@@ -48,7 +48,9 @@ std::unique_ptr<InterstitialAd> HouseAdsSdk::CreateInterstitial(const std::strin
 
 RewardedVideoAd& HouseAdsSdk::rewardedVideo() { return *rewarded_; }
 
-HouseAdsSdk::LoadAnswer HouseAdsSdk::DrawLoad(Format format, const std::string& unitId) {
+HouseAdsSdk::LoadAnswer HouseAdsSdk::DrawLoad(Format format, const std::string& unitId, const AdRequest& request) {
+    ++requests_[static_cast<int>(format)];
+    if (request.nonPersonalized()) ++npaRequests_[static_cast<int>(format)];
     // Two draws per load whatever the answer, so the sequence depends only on the loads made.
     auto unit = [this] { return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0); };
     LoadAnswer answer;

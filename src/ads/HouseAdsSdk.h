@@ -47,8 +47,11 @@ public:
         double seconds = 0.0;
         bool filled = false;
     };
-    // Draws the delay and the fill of one load of that format for that unit.
-    LoadAnswer DrawLoad(Format format, const std::string& unitId);
+    // Draws the delay and the fill of one load of that format for that unit (and counts it).
+    LoadAnswer DrawLoad(Format format, const std::string& unitId, const AdRequest& request);
+    // Loads asked for so far, and how many of them asked for non-personalised ads.
+    int requestCount(Format format) const { return requests_[static_cast<int>(format)]; }
+    int npaRequestCount(Format format) const { return npaRequests_[static_cast<int>(format)]; }
     // The creative a request gets (personalised or the next of the rotation).
     std::string PickCreative(const AdRequest& request);
     // Runs `fn` after that many real seconds, unless the SDK is gone by then.
@@ -64,6 +67,8 @@ private:
     bool initialized_ = false;
     std::mt19937_64 random_;
     unsigned rotation_ = 0;
+    int requests_[3] = {0, 0, 0};
+    int npaRequests_[3] = {0, 0, 0};
     engine::Ref<engine::GameObject> host_;
     engine::Ref<HouseAdsHost> runner_;
     std::unique_ptr<RewardedVideoAd> rewarded_;

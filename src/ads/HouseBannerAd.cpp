@@ -16,7 +16,7 @@ void HouseBannerAd::Load(const AdRequest& request) {
 void HouseBannerAd::Request() {
     loading_ = true;
     ++requests_;
-    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(HouseAdsSdk::Format::Banner, unitId_);
+    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(HouseAdsSdk::Format::Banner, unitId_, request_);
     std::string creative = answer.filled ? sdk_.PickCreative(request_) : std::string();
     std::weak_ptr<char> alive = alive_;
     sdk_.After(answer.seconds, [this, alive, answer, creative] {

@@ -18,7 +18,7 @@ void HouseFullScreenAd::Load(const AdRequest& request, const std::string& unitId
     if (loading_ || view_) return;
     loading_ = true;
     loaded_ = false;
-    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(format_, unitId);
+    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(format_, unitId, request);
     std::string creative = answer.filled ? sdk_.PickCreative(request) : std::string();
     bool personalized = !request.nonPersonalized();
     std::weak_ptr<char> alive = alive_;
