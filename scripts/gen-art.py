@@ -358,6 +358,11 @@ def gen_ui(base):
                                          'stroke-linecap="round" stroke-linejoin="round"/>'))
     save(base + "icon_lock", svg(96, 96, '<path d="M 32 44 V 34 A 16 16 0 0 1 64 34 V 44" fill="none" stroke="#ffffff" '
                                          'stroke-width="9"/><rect x="22" y="42" width="52" height="40" rx="9" fill="#ffffff"/>'))
+    # A circular arrow: the bench scene's reload button.
+    save(base + "icon_reload", svg(96, 96, '<path d="M 72 56 A 25 25 0 1 1 66 31" fill="none" stroke="#ffffff" '
+                                           'stroke-width="11" stroke-linecap="round"/>'
+                                           + polygon([(56, 16), (80, 26), (62, 44)], fill="#ffffff", stroke="#ffffff",
+                                                     stroke_width="4", stroke_linejoin="round")))
     save(base + "white", svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>'))
 
 
