@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "input/TouchManager.h"
+#include "sharing/SharedLevels.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ void GameScenes::BuildBoot() {
     FromTemplate("Scenes/WindowsManager");
     // The ads live for the whole run on an object of their own.
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    // Before the App: the profile it builds asks the sharing client for its shared lists.
+    engine::GameObject* sharing = engine::GameObject::Create("SharedLevels");
+    sharing->DontDestroyOnLoad();
+    sharing->AddComponent<SharedLevels>();
     boot->AddComponent<App>();
 }
 

@@ -1,5 +1,7 @@
 #include "profile/Settings.h"
 
+#include <cstdlib>
+
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -23,6 +25,13 @@ std::string ReadAddress(const Json::Value& root, const char* key) {
 }  // namespace
 
 Settings::Values Settings::Load() {
+    Values values = LoadResource();
+    if (const char* host = std::getenv("TIBERON_SHARING_HOST"); host && *host) values.sharingHost = host;
+    if (const char* key = std::getenv("TIBERON_SHARING_KEY"); key && *key) values.sharingKey = key;
+    return values;
+}
+
+Settings::Values Settings::LoadResource() {
     Values values;
     values.root = Json::Value::object();
     if (auto text = engine::Resources::LoadText(kResource)) {
@@ -38,6 +47,8 @@ Settings::Values Settings::Load() {
     values.geolocationHost = Json::GetString(values.root, "geolocationHost", kDefaultGeolocationHost);
     if (values.geolocationHost.empty()) values.geolocationHost = kDefaultGeolocationHost;
     values.gdprInfoUrl = Json::GetString(values.root, "gdprInfoUrl");
+    values.sharingHost = ReadAddress(values.root, "sharingHost");
+    values.sharingKey = ReadAddress(values.root, "sharingKey");
     return values;
 }
 
@@ -75,4 +86,6 @@ Settings::Values& Settings::Current() {
 
 const std::string& Settings::remoteConfigUrl() { return Current().remoteConfigUrl; }
 const std::string& Settings::rateUsURL() { return Current().rateUsURL; }
+const std::string& Settings::sharingHost() { return Current().sharingHost; }
+const std::string& Settings::sharingKey() { return Current().sharingKey; }
 void Settings::Reload() { Current() = Load(); }

@@ -25,6 +25,12 @@ public:
     static const std::string& gdprInfoUrl();
     // A member object of the configuration ("ads", "houseAds"), empty when absent or no object.
     static const engine::Json::Value& Section(std::string_view key);
+    // Host of the shared-levels service ("levelDB/velmora/" is appended); HTTPS unless it is
+    // written "http://". TIBERON_SHARING_HOST and TIBERON_SHARING_KEY, when set, replace the
+    // host and the key (tests, a local service).
+    static const std::string& sharingHost();
+    // The key the shared-levels commands are signed with (shared with the service).
+    static const std::string& sharingKey();
 
     // Reads the "config" resource again (after the resource root changed, e.g. in tests).
     static void Reload();
@@ -40,8 +46,11 @@ private:
         std::string geolocationHost;
         std::string gdprInfoUrl;
         engine::Json::Value root;
+        std::string sharingHost;
+        std::string sharingKey;
     };
     static engine::Json::Value& Overrides();
     static Values& Current();
     static Values Load();
+    static Values LoadResource();
 };
