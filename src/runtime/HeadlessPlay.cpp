@@ -139,21 +139,41 @@ std::string HeadlessPlay::ReportJSON() const {
     out += fmt::format(",\"playTime\":{}", static_cast<long long>(RoundEven(g.playTime())));
     out += fmt::format(",\"battery\":{}", static_cast<long long>(RoundEven(stats.battery * 100.0f)));
     out += fmt::format(",\"frames\":{},\"tasks\":[", frames_);
-    if (g.levelInfo) {
-        TaskSampler::Tasks tasks;
-        for (auto& info : g.levelInfo->tasks)
-            if (info) tasks.push_back(std::make_shared<TaskProfile>(info));
-        TaskSampler::SetTaskTempValues(tasks, g);
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            const TaskProfile& t = *tasks[i];
-            std::string value = t.GetValueString(t.tempValue());
-            if (value.empty()) value.push_back('0');  // not `= "0"`: g++ 12 warns falsely there
-            out += fmt::format("{}{{\"type\":\"{}\",\"value\":{},\"met\":{}}}", i ? "," : "", ToCode(t.info().type), value,
-                               t.IsValueSatisfy(t.tempValue()) ? "true" : "false");
-        }
-    }
+    const std::vector<TaskResult> tasks = JudgeTasks();
+    for (size_t i = 0; i < tasks.size(); ++i)
+        out += fmt::format("{}{{\"type\":\"{}\",\"value\":{},\"met\":{}}}", i ? "," : "", tasks[i].code, tasks[i].value,
+                           tasks[i].met ? "true" : "false");
     out += "]}";
     return out;
+}
+
+std::vector<HeadlessPlay::TaskResult> HeadlessPlay::JudgeTasks() const {
+    std::vector<TaskResult> results;
+    const Game& g = *game_;
+    if (!g.levelInfo) return results;
+    TaskSampler::Tasks tasks;
+    for (auto& info : g.levelInfo->tasks)
+        if (info) tasks.push_back(std::make_shared<TaskProfile>(info));
+    TaskSampler::SetTaskTempValues(tasks, g);
+    for (const auto& task : tasks) {
+        const TaskProfile& t = *task;
+        TaskResult r{std::string(ToCode(t.info().type)), t.GetValueString(t.tempValue()), t.IsValueSatisfy(t.tempValue())};
+        if (r.value.empty()) r.value.push_back('0');  // not `= "0"`: g++ 12 warns falsely there
+        results.push_back(std::move(r));
+    }
+    return results;
+}
+
+bool HeadlessPlay::ContinueWithBooster() {
+    if (outcome_ != Outcome::Finish || !result_ || *result_ == FinishResult::Finished) return false;
+    if (*result_ == FinishResult::BatteryEmpty)
+        game_->UseRefillBooster();
+    else
+        game_->UseDebugBooster();
+    game_->SetPaused(false);
+    outcome_ = Outcome::None;
+    result_.reset();
+    return true;
 }
 
 std::optional<std::string> HeadlessPlay::ReadInputFile(const std::string& file, std::string* error) {

@@ -42,6 +42,12 @@ public:
         std::function<void(Game&)> beforeInit;
     };
     enum class Outcome { None, Win, Lose, Finish };
+    // One task of the level judged on the play's measurements.
+    struct TaskResult {
+        std::string code;   // the task's type code ("cb", "ms", ...)
+        std::string value;  // the measured value as the task shows it
+        bool met = false;
+    };
 
     HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options);
     ~HeadlessPlay();
@@ -65,6 +71,13 @@ public:
     long long frames() const { return frames_; }
     // Taps that found no live manual node when they were due.
     int missedTaps() const { return missedTaps_; }
+
+    // Every task of the level, in order, judged on the play's measurements so far.
+    std::vector<TaskResult> JudgeTasks() const;
+    // After a runner finish by an empty battery or a lost hero: uses the booster a player
+    // would (a refill or a respawn), un-pauses and lets the play go on. False, and nothing
+    // done, for any other state of the play.
+    bool ContinueWithBooster();
 
     // The one-line JSON report of the play: outcome, result, measured quantities, frames and
     // the level's tasks judged on the measurements.
