@@ -59,7 +59,8 @@ TEST(FrameLookTest, LevelFrameLooksAsBefore) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("frame-look-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string shot = (dir / "level_4.png").string();
-    const std::string level = std::string(TIBERON_RESOURCE_DIR) + "/Levels/Preset/Episode1/level_4.json";
+    // A level of its own, so reshaping the campaign's levels leaves the reference picture right.
+    const std::string level = std::string(TIBERON_TEST_DATA_DIR) + "/render/frame_level.json";
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) +
                                 "' --play '" + level + "' --seed 7 --size 360x640 --screenshot '" + shot +
                                 "' --at 1.5 >/dev/null 2>&1";
