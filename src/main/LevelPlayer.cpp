@@ -42,6 +42,7 @@
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
 #include "runtime/GameRandom.h"
+#include "runtime/PlayTrace.h"
 #include "runtime/HelpDetail.h"
 #include "runtime/Hero.h"
 #include "runtime/Node.h"
@@ -387,23 +388,14 @@ void LevelPlayer::StartPlay() {
 }
 
 void LevelPlayer::TracePlayStart() {
-    if (!engine::Trace::enabled()) return;
     const LevelInfo* info = play_->game().levelInfo.get();
-    engine::Trace::Emit("play", {{"phase", "start"},
-                                 {"list", "file"},
-                                 {"level", info ? info->id : std::string()},
-                                 {"placement", options_.runner ? "Runner" : "Level"}});
+    PlayTrace::Start("file", info ? info->id : std::string(), options_.runner ? GamePlacement::Runner : GamePlacement::Level);
 }
 
 void LevelPlayer::TracePlayEnd() {
     if (endTraced_ || play_->outcome() == HeadlessPlay::Outcome::None) return;
     endTraced_ = true;
-    if (!engine::Trace::enabled()) return;
-    engine::Trace::Fields fields = {{"phase", "end"}};
-    const auto report = engine::Trace::Fields::parse(play_->ReportJSON(), nullptr, false);
-    if (report.is_object())
-        for (const auto& [key, value] : report.items()) fields[key] = value;
-    engine::Trace::Emit("play", fields);
+    if (engine::Trace::enabled()) PlayTrace::End(play_->ReportJSON());
 }
 
 void LevelPlayer::Restart() {

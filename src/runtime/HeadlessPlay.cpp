@@ -125,21 +125,22 @@ void HeadlessPlay::Run() {
     }
 }
 
-std::string HeadlessPlay::ReportJSON() const {
-    const Game& g = *game_;
+std::string HeadlessPlay::ReportJSON() const { return Report(*game_, outcome_, result_, frames_); }
+
+std::string HeadlessPlay::Report(const Game& g, Outcome outcome, std::optional<FinishResult> result, long long frames) {
     const CharactersManager* cm = g.charactersManager.get();
     const HeroStats stats = cm ? cm->heroStats : HeroStats{};
     std::string out = "{\"outcome\":\"";
-    out += OutcomeName(outcome_);
+    out += OutcomeName(outcome);
     out += "\",\"result\":";
-    out += result_ ? fmt::format("\"{}\"", ResultName(*result_)) : std::string("null");
+    out += result ? fmt::format("\"{}\"", ResultName(*result)) : std::string("null");
     out += fmt::format(",\"bits\":{},\"touches\":{}", g.bits, g.touches);
     out += fmt::format(",\"maxSpeed\":{:.1f}", RoundEven(stats.maxSpeed * 10.0f) / 10.0f);
     out += fmt::format(",\"way\":{}", static_cast<long long>(RoundEven(stats.totalWay)));
     out += fmt::format(",\"playTime\":{}", static_cast<long long>(RoundEven(g.playTime())));
     out += fmt::format(",\"battery\":{}", static_cast<long long>(RoundEven(stats.battery * 100.0f)));
-    out += fmt::format(",\"frames\":{},\"tasks\":[", frames_);
-    const std::vector<TaskResult> tasks = JudgeTasks();
+    out += fmt::format(",\"frames\":{},\"tasks\":[", frames);
+    const std::vector<TaskResult> tasks = JudgeTasks(g);
     for (size_t i = 0; i < tasks.size(); ++i)
         out += fmt::format("{}{{\"type\":\"{}\",\"value\":{},\"met\":{}}}", i ? "," : "", tasks[i].code, tasks[i].value,
                            tasks[i].met ? "true" : "false");
@@ -147,9 +148,10 @@ std::string HeadlessPlay::ReportJSON() const {
     return out;
 }
 
-std::vector<HeadlessPlay::TaskResult> HeadlessPlay::JudgeTasks() const {
+std::vector<HeadlessPlay::TaskResult> HeadlessPlay::JudgeTasks() const { return JudgeTasks(*game_); }
+
+std::vector<HeadlessPlay::TaskResult> HeadlessPlay::JudgeTasks(const Game& g) {
     std::vector<TaskResult> results;
-    const Game& g = *game_;
     if (!g.levelInfo) return results;
     TaskSampler::Tasks tasks;
     for (auto& info : g.levelInfo->tasks)

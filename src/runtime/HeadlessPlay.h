@@ -74,6 +74,7 @@ public:
 
     // Every task of the level, in order, judged on the play's measurements so far.
     std::vector<TaskResult> JudgeTasks() const;
+    static std::vector<TaskResult> JudgeTasks(const Game& game);
     // After a runner finish by an empty battery or a lost hero: uses the booster a player
     // would (a refill or a respawn), un-pauses and lets the play go on. False, and nothing
     // done, for any other state of the play.
@@ -82,6 +83,8 @@ public:
     // The one-line JSON report of the play: outcome, result, measured quantities, frames and
     // the level's tasks judged on the measurements.
     std::string ReportJSON() const;
+    // The same report for any play of `game` (the level scene's too).
+    static std::string Report(const Game& game, Outcome outcome, std::optional<FinishResult> result, long long frames);
 
     // The whole text of a level or taps file named on a command line; null with a message
     // naming the file when it cannot be read (missing, a folder, an I/O error).
