@@ -170,6 +170,13 @@ TEST_F(ScriptedRunTest, ShotsAreTheFramesAskedFor) {
     // Two shots of one frame are the same picture; a frame a moment earlier is another.
     EXPECT_EQ(testsupport::Slurp(dir_ / "intro.png"), testsupport::Slurp(dir_ / "again.png"));
     EXPECT_NE(testsupport::Slurp(dir_ / "intro.png"), testsupport::Slurp(dir_ / "splash.png"));
+    // Frames left undrawn change nothing: the shot of frame 300 is the picture of a run that
+    // drew all 300 (--screenshot --at 5).
+    const ToolRun skipped = Run("--size 540x960", "4.98333 shot @/skipped.png\n6 quit\n");
+    const ToolRun drawn = testsupport::RunGame("--size 540x960 --screenshot " + Quote(Path("drawn.png")) + " --at 5");
+    ASSERT_EQ(skipped.status, 0) << skipped.err;
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(testsupport::Slurp(dir_ / "skipped.png"), testsupport::Slurp(dir_ / "drawn.png"));
     const ToolRun bad = Run("", "1 shot /no/such/folder/x.png\n2 quit\n");
     EXPECT_EQ(bad.status, 1) << bad.err;
 }
