@@ -366,6 +366,76 @@ def gen_ui(base):
     save(base + "white", svg(8, 8, '<rect width="8" height="8" fill="#ffffff"/>'))
 
 
+def gen_level_ui(base):
+    """The level screen's HUD and the tasks window: white pictures, tinted by the game."""
+    W = "#ffffff"
+    save(base + "icon_replay", svg(96, 96, '<path d="M 70 34 A 26 26 0 1 0 74 56" fill="none" stroke="#ffffff" '
+                                           'stroke-width="11" stroke-linecap="round"/>' +
+                                           polygon([(58, 16), (82, 30), (60, 44)], fill=W, stroke=W, stroke_width="5",
+                                                   stroke_linejoin="round")))
+    save(base + "icon_next", svg(96, 96, polygon([(22, 22), (56, 48), (22, 74)], fill=W, stroke=W, stroke_width="8",
+                                                 stroke_linejoin="round") +
+                                         '<rect x="62" y="20" width="14" height="56" rx="6" fill="#ffffff"/>'))
+    save(base + "icon_exit", svg(96, 96, '<path d="M 30 22 H 24 A 6 6 0 0 0 18 28 V 68 A 6 6 0 0 0 24 74 H 30" fill="none" '
+                                         'stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>'
+                                         '<path d="M 40 48 H 80 M 64 32 L 80 48 L 64 64" fill="none" stroke="#ffffff" '
+                                         'stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>'))
+    save(base + "icon_skip", svg(96, 96, polygon([(14, 24), (44, 48), (14, 72)], fill=W, stroke=W, stroke_width="7",
+                                                 stroke_linejoin="round") +
+                                         polygon([(46, 24), (76, 48), (46, 72)], fill=W, stroke=W, stroke_width="7",
+                                                 stroke_linejoin="round") +
+                                         '<rect x="78" y="22" width="10" height="52" rx="4" fill="#ffffff"/>'))
+    save(base + "icon_endless", svg(96, 96, '<path d="M 48 48 C 36 30 14 30 14 48 C 14 66 36 66 48 48 C 60 30 82 30 82 48 '
+                                            'C 82 66 60 66 48 48 Z" fill="none" stroke="#ffffff" stroke-width="10" '
+                                            'stroke-linejoin="round"/>'))
+    # A pointing hand: a finger up from a rounded fist, with its cuff.
+    save(base + "hint_hand", svg(96, 128, f'<path d="M 36 60 V 16 A 9 9 0 0 1 54 16 V 52 L 58 50 A 8 8 0 0 1 70 56 '
+                                          f'L 72 58 A 8 8 0 0 1 84 66 V 86 C 84 104 72 114 56 114 H 48 C 36 114 28 108 '
+                                          f'22 98 L 10 76 A 8 8 0 0 1 22 66 L 36 78 Z" fill="#ffffff" stroke="{INK}" '
+                                          f'stroke-width="5" stroke-linejoin="round"/>'))
+    save(base + "ring", svg(128, 128, '<circle cx="64" cy="64" r="56" fill="none" stroke="#ffffff" stroke-width="10"/>'))
+    save(base + "disc", svg(128, 128, '<circle cx="64" cy="64" r="60" fill="#ffffff"/>'))
+    # The help window's hole: dark all round a clear circle of radius 100 (one unit of scale).
+    save(base + "hole", svg(200, 200, '<path d="M 0 0 H 200 V 200 H 0 Z M 100 0 A 100 100 0 1 0 100 200 '
+                                      'A 100 100 0 1 0 100 0 Z" fill="#ffffff" fill-rule="evenodd"/>'))
+    save(base + "cloud", svg(128, 128, '<rect x="4" y="4" width="120" height="120" rx="30" fill="#ffffff"/>'))
+    save(base + "cloud_arrow", svg(64, 40, polygon([(0, 0), (64, 0), (32, 38)], fill=W)))
+
+
+def gen_task_icons(base):
+    """Task pictures: the symbol (tinted gold when met) and its "_fill" backing disc."""
+    W = "#ffffff"
+    ring = '<circle cx="64" cy="64" r="58" fill="none" stroke="#ffffff" stroke-width="8"/>'
+    disc = svg(128, 128, '<circle cx="64" cy="64" r="60" fill="#ffffff"/>')
+    symbols = {
+        "collectbits": polygon(regular(64, 64, 32, 6, -90.0), fill="none", stroke=W, stroke_width="9",
+                               stroke_linejoin="round") + '<circle cx="64" cy="64" r="11" fill="#ffffff"/>',
+        "maxspeed": '<path d="M 28 84 A 38 38 0 1 1 100 84" fill="none" stroke="#ffffff" stroke-width="9" '
+                    'stroke-linecap="round"/><path d="M 64 76 L 88 46" stroke="#ffffff" stroke-width="9" '
+                    'stroke-linecap="round"/><circle cx="64" cy="76" r="9" fill="#ffffff"/>',
+        "moveway": '<path d="M 30 92 C 30 64 98 76 90 46" fill="none" stroke="#ffffff" stroke-width="8" '
+                   'stroke-dasharray="12 9" stroke-linecap="round"/><path d="M 84 50 V 24 L 104 31 L 84 38" '
+                   'fill="#ffffff" stroke="#ffffff" stroke-width="4" stroke-linejoin="round"/>'
+                   '<circle cx="30" cy="94" r="8" fill="#ffffff"/>',
+        "playtime": '<circle cx="64" cy="70" r="32" fill="none" stroke="#ffffff" stroke-width="9"/>'
+                    '<path d="M 64 70 V 50 M 64 70 L 78 80" stroke="#ffffff" stroke-width="8" stroke-linecap="round"/>'
+                    '<rect x="54" y="24" width="20" height="10" rx="4" fill="#ffffff"/>',
+        "touchescount": '<circle cx="58" cy="48" r="14" fill="none" stroke="#ffffff" stroke-width="6"/>'
+                        '<circle cx="58" cy="48" r="26" fill="none" stroke="#ffffff" stroke-width="4" stroke-opacity="0.6"/>'
+                        '<path d="M 52 98 V 52 A 6 6 0 0 1 64 52 V 74 L 86 78 A 6 6 0 0 1 90 86 L 84 104 H 58 Z" '
+                        'fill="#ffffff"/>',
+    }
+    for bars in range(1, 5):
+        body = ('<rect x="30" y="40" width="62" height="48" rx="8" fill="none" stroke="#ffffff" stroke-width="8"/>'
+                '<rect x="94" y="54" width="8" height="20" rx="3" fill="#ffffff"/>')
+        for i in range(bars):
+            body += f'<rect x="{39 + i * 13}" y="49" width="9" height="30" rx="2" fill="#ffffff"/>'
+        symbols[f"batterylevel{bars}"] = body
+    for name, body in symbols.items():
+        save(base + "task_icon_" + name, svg(128, 128, ring + body))
+        save(base + "task_icon_" + name + "_fill", disc)
+
+
 BACKGROUND_LAYER = 8   # the object layer only the background camera draws
 
 
@@ -681,6 +751,8 @@ def main():
     gen_details("Game/Skin1/Details/")
     gen_background("Game/Skin1/Background/")
     gen_ui("UI/")
+    gen_level_ui("UI/")
+    gen_task_icons("Windows/Tasks/")
     print(f"wrote {len(written)} pictures under {os.path.normpath(ROOT)}", file=sys.stderr)
 
 

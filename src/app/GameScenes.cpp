@@ -40,4 +40,5 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     scenes.Register("SplashScreen", [] { FromTemplate("Scenes/SplashScreen"); });
     scenes.Register("Intro", [] { FromTemplate("Scenes/Intro"); });
     scenes.Register("Bench", [] { FromTemplate("Scenes/Bench"); });
+    scenes.Register("Level", [] { FromTemplate("Scenes/Level"); });
 }

@@ -14,12 +14,9 @@
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
-// The level scene and the cross-promotion join the game in their own time; until then the
-// intro does without them.
-#if __has_include("runtime/Level.h")
 #include "runtime/Level.h"
-#define TIBERON_HAS_LEVEL 1
-#endif
+
+// The cross-promotion joins the game in its own time; until then the intro does without it.
 #if __has_include("promo/Quorvex.h")
 #include "promo/Quorvex.h"
 #define TIBERON_HAS_PROMO 1
@@ -90,9 +87,7 @@ void Intro::StartFirstLevel() {
         auto loaded = preset->LoadLevelInfo(id);
         Profile::currentLevel = loaded ? loaded : preset->levels().front();
     }
-#ifdef TIBERON_HAS_LEVEL
     Level::firstRun = true;
-#endif
 }
 
 void Intro::GoToNextScene() {

@@ -1,6 +1,7 @@
 // The game's start-up, headless: boot scene, splash, intro, and what the intro goes on to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "profile/LevelProfile.h"
 #include "profile/PresetLevelsProfile.h"
 #include "profile/Profile.h"
+#include "runtime/Game.h"
+#include "runtime/Level.h"
 #include "ui/ScenesManager.h"
 #include "ui/MessageDialog.h"
 #include "ui/WindowsManager.h"
@@ -122,14 +125,26 @@ TEST_F(StartUpTest, ClicksReachTheIntroThroughTheTouchManager) {
     EXPECT_TRUE(intro()->leaving());
 }
 
-TEST_F(StartUpTest, WithoutTheNextScreensTheIntroStaysOnItsLastPicture) {
+TEST_F(StartUpTest, ANewPlayerGoesFromTheIntroIntoTheFirstLevelWhichStartsByItself) {
+    Profile::SetFirstRunDone(false);
     Boot();
     ASSERT_TRUE(RunUntilScene("Intro"));
     Frames(static_cast<int>(9.0f / kStep));  // past the end of the animation
-    EXPECT_EQ(engine.scenes().activeScene(), "Intro");
-    BackKey(true);  // the back key has nowhere to go either
-    Frames(30);
-    EXPECT_EQ(engine.scenes().activeScene(), "Intro");
+    ASSERT_TRUE(RunUntilScene("Level"));
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Lobby"), 0);
+    EXPECT_TRUE(Profile::firstRunDone());
+    EXPECT_NE(engine::Preferences::Current().GetString(Profile::InfoKey(), "").find("\"fd\":1"), std::string::npos);
+    ASSERT_NE(Level::instance(), nullptr);
+    ASSERT_TRUE(Profile::currentLevel);
+    EXPECT_EQ(Profile::currentLevel->id(), "1");
+    // No tap is asked for: the play moves on its own shortly after the cover has gone.
+    Game* game = Level::instance()->game.get();
+    ASSERT_NE(game, nullptr);
+    Frames(static_cast<int>(0.8f / kStep));
+    ASSERT_TRUE(Level::instance()->startLevelMessage);
+    EXPECT_FALSE(Level::instance()->startLevelMessage->holding());
+    EXPECT_FALSE(Level::instance()->startLevelMessage->content->activeSelf());
+    EXPECT_GT(game->playTime(), 0.0f);
 }
 
 TEST_F(StartUpTest, TheBackKeyLeavesTheIntroOnlyWhenNoWindowIsOpen) {

@@ -1,0 +1,117 @@
+#pragma once
+// Level: the controller of the scene "Level". It picks the mode (a campaign level or the
+// endless runner) from the profile, the skin, the background, the camera and the routines
+// manager of the mode, hands the level to the game, and reacts to the outcome: it samples and
+// judges the tasks, opens the tasks window in the matching mode (1 s after a loss, 1.5 s after
+// a win), offers a booster after a runner loss, opens the skin the level unlocks, and pauses
+// on the pause button or the back key (with no window open). All its waits are on real time.
+//
+// The mode's tasks are those the level defines (PlayTasks): slots a level leaves empty are
+// neither shown, tracked nor recorded.
+//
+// Template fields: "game" (object with the Game, its RoutineItemsFactory and CharactersManager),
+// "levelRoutinesManager", "runnerRoutinesManager" (objects with them), "pauseButton" (object
+// with a Button), "startLevelMessage" (object with a StartLevelMessage).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Coroutine.h"
+#include "engine/Ref.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "runtime/FinishResult.h"
+#include "runtime/StartLevelMessage.h"
+#include "tasks/PlayTasks.h"
+
+class Game;
+class HelpDetail;
+class LevelInfo;
+class LevelRoutinesManager;
+class RunnerRoutinesManager;
+
+class Level : public engine::Component {
+public:
+    static constexpr float kLoseDelay = 1.0f;
+    static constexpr float kWinDelay = 1.5f;
+    static constexpr float kFinishDelay = 1.0f;
+    static constexpr float kSkinUnlockDelay = 0.5f;
+
+    // Start-up choices made outside the game (a test play, tests).
+    struct Options {
+        // The same random draws every play.
+        std::optional<std::uint32_t> seed;
+        // Unattended runs: release the start message and close help bubbles after these many
+        // real seconds (negative: wait for the player).
+        float releaseStartAfter = -1.0f;
+        float closeHelpAfter = -1.0f;
+    };
+
+    engine::Ref<Game> game;
+    engine::Ref<LevelRoutinesManager> levelRoutinesManager;
+    engine::Ref<RunnerRoutinesManager> runnerRoutinesManager;
+    engine::Ref<engine::Button> pauseButton;
+    engine::Ref<StartLevelMessage> startLevelMessage;
+    int oldSleepTimeout = 0;
+    bool gameEnded = false;
+
+    // Set by the intro when it opens the first level on the application's very first run.
+    static inline bool firstRun = false;
+    static Level* instance() { return instance_.get(); }
+    static void Configure(Options options) { Store() = std::move(options); }
+    static const Options& options() { return Store(); }
+
+    // The level the scene plays (after the start step), null when it had no content.
+    const std::shared_ptr<LevelInfo>& levelInfo() const { return levelInfo_; }
+    bool isRunner() const;
+    // Whether the level could not be played (no content, no main routine).
+    bool contentMissing() const { return contentMissing_; }
+
+    void OnPauseButtonClick();
+    void OnGameWin();
+    void OnGameLose();
+    void OnGameFinish(FinishResult result);
+    // The booster window's answer to a runner loss, once it has hidden.
+    void OnBoosterAnswer(FinishResult result, bool wanted);
+    void ShowFinish();
+
+    void SetTaskTempValues(const PlayTasks::Tasks& tasks);
+    bool CheckTasks(const PlayTasks::Tasks& tasks);
+    // Records the runner play on screen, once: a play already recorded is not recorded again.
+    void SaveResults();
+    bool resultsSaved() const { return resultsSaved_; }
+
+    void LoadFields(const engine::TemplateFields& fields) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartLevel();
+    void ShowMissingLevel();
+    void OpenHelp(HelpDetail& detail);
+    void ShowSkinUnlock();
+    void OfferBooster(FinishResult result);
+    void OpenTasksAfter(float seconds, int mode);
+    bool holdsStart() const;
+
+    static inline engine::Ref<Level> instance_;
+    static Options& Store();
+    std::shared_ptr<LevelInfo> levelInfo_;
+    bool started_ = false;
+    bool contentMissing_ = false;
+    bool resultsSaved_ = false;
+    engine::ConnectionGroup gameEvents_;
+    engine::ScopedConnection pauseClick_;
+    engine::ScopedConnection pauseHidden_;
+    engine::ScopedConnection boosterHidden_;
+    engine::ScopedConnection skinHidden_;
+    engine::TweenHandle timer_;
+};

@@ -1,0 +1,56 @@
+#include "runtime/StartLevelMessage.h"
+
+#include "audio/SoundManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/TemplateFields.h"
+#include "engine/Tweens.h"
+#include "runtime/Game.h"
+#include "runtime/Level.h"
+
+TIBERON_COMPONENT(StartLevelMessage);
+
+void StartLevelMessage::LoadFields(const engine::TemplateFields& f) {
+    if (auto* g = f.Get<Game>("game")) game = g;
+    if (auto* o = f.Object("content")) content = o;
+    if (auto* b = f.Get<engine::Button>("button")) button_ = b;
+}
+
+void StartLevelMessage::Awake() {
+    if (!button_ && content) button_ = content->GetComponent<engine::Button>();
+    if (engine::Button* b = button_.get()) click_ = b->OnClick.Add([this] { OnClick(); });
+}
+
+void StartLevelMessage::OnDestroy() {
+    click_.Disconnect();
+    timer_.Kill();
+}
+
+void StartLevelMessage::Start() {
+    if (Game* g = game.get()) g->SetPaused(true);
+    if (Level::firstRun) {
+        Level::firstRun = false;
+        if (engine::GameObject* c = content.get()) c->SetActive(false);
+        ReleaseAfter(kFirstRunDelay);
+    } else if (engine::GameObject* c = content.get()) {
+        c->SetActive(true);
+    }
+}
+
+void StartLevelMessage::ReleaseAfter(float seconds) {
+    timer_.Kill();
+    timer_ = engine::Tweens::Delay(lifeToken(), seconds, [this] { Hide(); }).SetUnscaled();
+}
+
+void StartLevelMessage::OnClick() {
+    if (!holding_) return;
+    SoundManager::PlaySoundFX("tap");
+    Hide();
+}
+
+void StartLevelMessage::Hide() {
+    timer_.Kill();
+    if (engine::GameObject* c = content.get()) c->SetActive(false);
+    if (!holding_) return;
+    holding_ = false;
+    if (Game* g = game.get()) g->SetPaused(false);
+}

@@ -1,0 +1,77 @@
+#include "tasks/BatteryIndicator.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Invariant.h"
+#include "engine/TemplateFields.h"
+#include "engine/Time.h"
+#include "level/MyUtils.h"
+#include "runtime/CharactersManager.h"
+#include "runtime/Game.h"
+
+TIBERON_COMPONENT(BatteryIndicator);
+
+BatteryIndicator::BatteryIndicator() : TaskIndicator(TaskType::BatteryLevel) {
+    greenColor = *MyUtils::HexToColor("099a0c");
+    yellowColor = *MyUtils::HexToColor("c7970a");
+    redColor = *MyUtils::HexToColor("d40d0d");
+}
+
+void BatteryIndicator::LoadFields(const engine::TemplateFields& f) {
+    TaskIndicator::LoadFields(f);
+    if (auto* o = f.Object("fill")) fill = o;
+    if (auto* r = f.Get<engine::RectTransform>("markerPlace")) markerPlace = r;
+    if (auto* o = f.Object("marker")) marker = o;
+}
+
+float BatteryIndicator::battery() const {
+    const Game* g = game.get();
+    const CharactersManager* cm = g ? g->charactersManager.get() : nullptr;
+    return cm ? cm->heroStats.battery : 1.0f;
+}
+
+engine::Color BatteryIndicator::BatteryColor(float v) const {
+    if (v >= minGreen) return greenColor;
+    if (v >= maxYellow) return engine::Color::LerpUnclamped(yellowColor, greenColor, (v - maxYellow) / (minGreen - maxYellow));
+    if (v >= minYellow) return yellowColor;
+    if (v >= maxRed) return engine::Color::LerpUnclamped(redColor, yellowColor, (v - maxRed) / (minYellow - maxRed));
+    return redColor;
+}
+
+void BatteryIndicator::Start() {
+    StartBase();
+    if (engine::GameObject* m = marker.get()) {
+        if (task) {
+            const float width = markerPlace ? markerPlace->rect().width : 0.0f;
+            const float x = (task->info().value / 100.0f - 0.5f) * width;
+            if (auto* rt = m->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition({x, 0.0f, 0.0f});
+            else
+                m->SetLocalPosition({x, 0.0f, 0.0f});
+        } else {
+            m->SetActive(false);
+        }
+    }
+    OnLanguageChange();
+    UpdateIcon(0.0f);
+}
+
+void BatteryIndicator::Update() {
+    const float b = battery();
+    if (engine::GameObject* f = fill.get()) {
+        f->SetLocalScale({b, 1.0f, 1.0f});
+        if (auto* g = f->GetComponent<engine::Graphic>()) g->color = BatteryColor(b);
+    }
+    const float v = static_cast<float>(engine::Invariant::RoundHalfEven(b * 100.0f));
+    Show(v, v, oldBattery);
+    engine::GameObject* text = value ? value->gameObject() : nullptr;
+    if (!text) return;
+    if (b < kBlinkBelow) {
+        const double now = engine::Time::unscaledTime();
+        if (now - prevTime >= kBlinkStep) {
+            prevTime = now;
+            text->SetActive(!text->activeSelf());
+        }
+    } else if (!text->activeSelf()) {
+        text->SetActive(true);
+    }
+}

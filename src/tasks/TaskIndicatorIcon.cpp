@@ -1,0 +1,23 @@
+#include "tasks/TaskIndicatorIcon.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/TemplateFields.h"
+#include "level/MyUtils.h"
+
+TIBERON_COMPONENT(TaskIndicatorIcon);
+
+void TaskIndicatorIcon::LoadFields(const engine::TemplateFields& f) {
+    if (auto* i = f.Get<engine::Image>("iconBack")) iconBack = i;
+    if (auto* i = f.Get<engine::Image>("iconFrame")) iconFrame = i;
+    if (auto* i = f.Get<engine::Image>("iconImage")) iconImage = i;
+}
+
+void TaskIndicatorIcon::SetHighlight(bool highlighted) {
+    highlighted_ = highlighted;
+    auto paint = [](engine::Image* image, const char* hex) {
+        if (image) image->color = MyUtils::HexToColor(hex).value_or(engine::Color::White());
+    };
+    paint(iconBack.get(), highlighted ? "e39000" : "775f30");
+    paint(iconFrame.get(), highlighted ? "fff861" : "c8ae7b");
+    paint(iconImage.get(), highlighted ? "ffffff" : "c8ae7b");
+}

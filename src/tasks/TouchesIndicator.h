@@ -1,0 +1,15 @@
+#pragma once
+// TouchesIndicator: the taps on manual nodes, against the play's taps task (hidden without one).
+#include "tasks/TaskIndicator.h"
+
+class TouchesIndicator : public TaskIndicator {
+public:
+    float oldTouches = 0.0f;
+
+    TouchesIndicator() : TaskIndicator(TaskType::TouchesCount) {}
+    float shownValue() const override { return oldTouches; }
+
+protected:
+    void Start() override { StartShown(!task); }
+    void Update() override;
+};
