@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"BadTime", "", "soon tap 1 1\n", 2, {}, "line 1: bad time \"soon\""},
         ScriptCase{"UnknownKey", "", "1 key hyperspace\n", 2, {}, "line 1: unknown key \"hyperspace\""},
         ScriptCase{"ClickOnAMissingName", "", "4 click PlayButton\n30 quit\n", 3,
-                   {R"({"event":"scene","name":"Intro"})"}, "line 1: click PlayButton: nothing of that name within 10 s; clickable now: Cover"},
+                   {R"({"event":"scene","name":"Intro"})", R"({"event":"scene","name":"Level"})"}, "line 1: click PlayButton: nothing of that name within 10 s; clickable now: PauseButton"},
         ScriptCase{"OpenWindowOnTheBench", "--open ConfirmDialog --lang de", "1.5 click YesButton\n+1 quit\n", 0,
                    {R"({"event":"scene","name":"Bench"})", R"({"event":"window","name":"ConfirmDialog","shown":true})",
                     R"({"event":"ready","name":"ConfirmDialog"})", R"({"event":"sound","name":"tap"})",
