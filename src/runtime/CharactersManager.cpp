@@ -141,6 +141,7 @@ Hero* CharactersManager::CreateHero(Node* startNode) {
 }
 
 Hero* CharactersManager::DuplicateHero(Hero& baseHero, Node* startNode) {
+    if (isFull()) return nullptr;
     Hero* hero = CreateHero(startNode);
     // A copy made while its hero stands (the node it went on to is closed) runs at the speed
     // that hero will go on at.
@@ -180,6 +181,7 @@ void CharactersManager::Adopt(Enemy& character) {
 }
 
 Enemy* CharactersManager::CreateEnemy(Routine& routine, const EnemyWaveInfo& info) {
+    if (isFull()) return nullptr;
     Game* g = game.get();
     RoutineItemsFactory* factory = g ? g->routineItemsFactory.get() : nullptr;
     Enemy* enemy = factory ? factory->GetEnemy(routine, info) : nullptr;
@@ -189,6 +191,7 @@ Enemy* CharactersManager::CreateEnemy(Routine& routine, const EnemyWaveInfo& inf
 }
 
 Enemy* CharactersManager::DuplicateEnemy(Enemy& baseEnemy, Node* startNode) {
+    if (isFull()) return nullptr;
     Game* g = game.get();
     RoutineItemsFactory* factory = g ? g->routineItemsFactory.get() : nullptr;
     Enemy* enemy = factory ? factory->GetEnemy(baseEnemy, startNode) : nullptr;

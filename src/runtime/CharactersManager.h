@@ -29,6 +29,10 @@ class Routine;
 class CharactersManager : public engine::Component {
 public:
     static constexpr float kHeroDelay = 0.1f;
+    // The most characters one play holds. Past it waves wait and splits make no copies, so no
+    // level can make a play grow without end; the heroes the play itself makes (the first one,
+    // a respawn) are always made.
+    static constexpr size_t kMaxCharacters = 3000;
 
     engine::CallbackList<Hero&> OnHeroCreated;
     engine::CallbackList<Hero&> OnHeroKilled;
@@ -68,6 +72,8 @@ public:
     std::vector<Enemy*> GetGlitches() const;
     // Characters alive now (tests, benchmarks).
     int GetAliveCount() const;
+    // Whether the play holds kMaxCharacters characters (removed ones go at the next frame).
+    bool isFull() const { return enemies.size() >= kMaxCharacters; }
     // The characters placed in a routine, in creation order, with their positions; characters
     // meet only within their routine, so each looks only through its own routine's list. Null
     // when none is placed there.

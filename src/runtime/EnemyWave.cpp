@@ -3,6 +3,7 @@
 #include "audio/SoundFX.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "level/EnemyWaveInfo.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
@@ -31,12 +32,18 @@ engine::Coroutine EnemyWave::Emission() {
             co_await engine::WaitSeconds{info->startDelay};
     }
     for (;;) {
+        // A play holds only so many characters: past that the wave waits for room.
+        while (cm && cm->isFull()) co_await engine::WaitFrame{};
         Emit(info->period > 0.0f);
         if (info->period <= 0.0f) break;
+        const long long frame = engine::Time::frameCount();
         if (realTime)
             co_await engine::WaitRealSeconds{info->period};
         else
             co_await engine::WaitSeconds{info->period};
+        // A period too short for the clock to tell from none is over at once: whatever the
+        // period, a wave emits once a frame at most.
+        if (engine::Time::frameCount() == frame) co_await engine::WaitFrame{};
     }
     emission_ = 0;
 }

@@ -1,5 +1,8 @@
 #include "runtime/ParallelNode.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "audio/SoundFX.h"
 #include "engine/ComponentRegistry.h"
 #include "runtime/CharactersManager.h"
@@ -28,14 +31,17 @@ void ParallelNode::OnEnemyRemove(Enemy& runner) { Unsubscribe(runner); }
 void ParallelNode::OnEnemyMergeComplete(Enemy& runner) {
     Unsubscribe(runner);
     CharactersManager* cm = runner.charactersManager.get();
+    // One runner for every node the split leads to: links to a node already served make none.
+    std::vector<const Node*> served;
     for (size_t i = 0; i < nextNodes.size(); ++i) {
         Node* target = nextNodes[i].get();
-        if (!target) continue;
+        if (!target || std::find(served.begin(), served.end(), target) != served.end()) continue;
+        served.push_back(target);
         if (i == 0) {
             runner.SwitchToNode(target);
             continue;
         }
-        if (!cm) continue;
+        if (!cm || cm->isFull()) continue;
         Enemy* copy = nullptr;
         if (auto* hero = dynamic_cast<Hero*>(&runner))
             copy = cm->DuplicateHero(*hero, target);

@@ -1,9 +1,13 @@
 // Headless plays of damaged levels end cleanly with the documented behaviour; scripted taps;
 // the report line; replays with one seed are identical.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +60,79 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevelCase{"ParallelUnconnectedCopies", "parallel-unconnected.json", HeadlessPlay::Outcome::Win, 1, 6.0f},
         // Link 0 unconnected: the runner stays at the node; copies go along the other links.
         BadLevelCase{"ParallelUnconnectedFirst", "parallel-first-unconnected.json", HeadlessPlay::Outcome::Win, 2, 6.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Levels that would make a play grow without end: their work stays bounded.
+struct RunawayCase {
+    const char* name;
+    std::string level;
+    int frames;
+    size_t maxCharacters;  // alive or not, at any time
+    int perFrame;          // enemies (not heroes) made in one frame at most
+    int heroes;            // alive at the end
+};
+void PrintTo(const RunawayCase& c, std::ostream* os) { *os << c.name; }
+
+class Runaway : public runtimetest::PlayTest, public ::testing::WithParamInterface<RunawayCase> {};
+
+TEST_P(Runaway, StaysBounded) {
+    const RunawayCase& c = GetParam();
+    HeadlessPlay::Options options;
+    options.visuals = false;
+    Start(c.level, options);
+    size_t most = 0;
+    int made = 0, mostInAFrame = 0;
+    auto link = characters().OnEnemyCreated.Add([&made](Enemy&) { ++made; });
+    for (int i = 0; i < c.frames && mostInAFrame <= c.perFrame && play->Step(); ++i) {
+        most = std::max(most, characters().enemies.size());
+        mostInAFrame = std::max(mostInAFrame, std::exchange(made, 0));
+    }
+    EXPECT_LE(most, c.maxCharacters);
+    EXPECT_LE(mostInAFrame, c.perFrame);
+
+    EXPECT_EQ(characters().GetAliveHeroesCount(), c.heroes);
+}
+
+// A hero's way and a wave of bits that stand still on a node with no way on.
+std::string StandingBits(const char* period) {
+    return runtimetest::OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2}]},{"id":2,"t":"o","x":0,"y":900},)"
+                                   R"({"id":3,"t":"o","x":9,"y":0})",
+                                   fmt::format(R"({{"id":1,"t":"b","n":3,"d":0,"p":{},"s":0}})", period));
+}
+
+// The hero's routine and `routines` more, each with one wave of fast bits on a long way (bits
+// of different routines never meet, and each bit is off before the next comes).
+std::string ManyWaves(int routines) {
+    std::string text = R"({"mr":1,"rtn":[{"id":1,"b":1,"nod":[{"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2}]},)"
+                       R"({"id":2,"t":"o","x":0,"y":900}]})";
+    for (int i = 2; i <= routines + 1; ++i)
+        text += fmt::format(R"(,{{"id":{},"x":{},"nod":[{{"id":1,"t":"o","x":0,"y":0,"nxt":[{{"id":2}}]}},)"
+                            R"({{"id":2,"t":"o","x":0,"y":90000}}],"enm":[{{"id":1,"t":"b","n":1,"d":0,"p":0.4,"s":30}}]}})",
+                            i, i * 10);
+    return text + "]}";
+}
+
+// A split whose `links` links all lead to node 3, or each to a node of its own.
+std::string Split(int links, bool distinct) {
+    std::string nxt, targets;
+    for (int i = 0; i < links; ++i) {
+        nxt += fmt::format("{}{{\"id\":{}}}", i ? "," : "", distinct ? 3 + i : 3);
+        if (distinct || i == 0) targets += fmt::format(R"(,{{"id":{},"t":"i","x":{},"y":4}})", 3 + i, i);
+    }
+    return runtimetest::OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2}]},{"id":2,"t":"pl","x":0,"y":2,"nxt":[)" +
+                                   nxt + "]}" + targets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Runaway,
+    ::testing::Values(
+        // A period far below a frame: one bit a frame, not an endless loop within one.
+        RunawayCase{"PeriodFarBelowAFrame", StandingBits("1e-30"), 120, 122, 1, 1},
+        // Waves past the cap wait for room: 250 waves of 2.5 bits a second stop at the cap.
+        RunawayCase{"ManyWaves", ManyWaves(250), 360, CharactersManager::kMaxCharacters, 250, 1},
+        // Sixty links to one node make no copy; sixty links to sixty nodes make 59.
+        RunawayCase{"SplitWithLinksToOneNode", Split(60, false), 120, 1, 0, 1},
+        RunawayCase{"SplitWithLinksToManyNodes", Split(60, true), 120, 60, 0, 60}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HeadlessPlayTest : public runtimetest::PlayTest {};
