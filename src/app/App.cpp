@@ -11,11 +11,8 @@
 #include "level/Info.h"
 #include "localization/Localizing.h"
 #include "profile/Profile.h"
-#include "ui/ScenesManager.h"
-#if __has_include("social/SocialManager.h")
 #include "social/SocialManager.h"
-#define TIBERON_HAS_SOCIAL 1
-#endif
+#include "ui/ScenesManager.h"
 
 TIBERON_COMPONENT(App);
 
@@ -49,9 +46,7 @@ void App::Awake() {
     if (!Info::Init())
         for (const auto& e : Info::LoadErrors()) engine::Log::Error("App", "catalogue: {}", e);
     Profile::Init();
-#ifdef TIBERON_HAS_SOCIAL
     SocialManager::Init();
-#endif
 }
 
 void App::OnEnable() {

@@ -47,6 +47,10 @@ Settings::Values Settings::LoadResource() {
     values.geolocationHost = Json::GetString(values.root, "geolocationHost", kDefaultGeolocationHost);
     if (values.geolocationHost.empty()) values.geolocationHost = kDefaultGeolocationHost;
     values.gdprInfoUrl = Json::GetString(values.root, "gdprInfoUrl");
+    // By position: a missing or empty id leaves its board out without moving the others.
+    for (const auto& id : Json::GetArray(values.root, "leaderboards"))
+        if (values.leaderboards.size() < 3) values.leaderboards.push_back(id.is_string() ? id.get<std::string>() : "");
+    values.gameServices = Json::GetString(values.root, "gameServices", "local");
     values.sharingHost = ReadAddress(values.root, "sharingHost");
     values.sharingKey = ReadAddress(values.root, "sharingKey");
     return values;
@@ -88,4 +92,6 @@ const std::string& Settings::remoteConfigUrl() { return Current().remoteConfigUr
 const std::string& Settings::rateUsURL() { return Current().rateUsURL; }
 const std::string& Settings::sharingHost() { return Current().sharingHost; }
 const std::string& Settings::sharingKey() { return Current().sharingKey; }
+const std::vector<std::string>& Settings::leaderboards() { return Current().leaderboards; }
+const std::string& Settings::gameServices() { return Current().gameServices; }
 void Settings::Reload() { Current() = Load(); }

@@ -4,6 +4,7 @@
 // thresholds are constants of the game's design.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -32,6 +33,12 @@ public:
     // The key the shared-levels commands are signed with (shared with the service).
     static const std::string& sharingKey();
 
+    // The runner leaderboards' ids by the runner's task order (at most three); a board whose id
+    // is missing or empty is not reported.
+    static const std::vector<std::string>& leaderboards();
+    // Which game services sign the player in: "local" (kept on this device) or "none".
+    static const std::string& gameServices();
+
     // Reads the "config" resource again (after the resource root changed, e.g. in tests).
     static void Reload();
     // Members of `overrides` (a JSON object) replace the configuration's for the rest of the
@@ -48,6 +55,8 @@ private:
         engine::Json::Value root;
         std::string sharingHost;
         std::string sharingKey;
+        std::vector<std::string> leaderboards;
+        std::string gameServices;
     };
     static engine::Json::Value& Overrides();
     static Values& Current();

@@ -184,9 +184,10 @@ TEST_F(ScriptedRunTest, ShotsAreTheFramesAskedFor) {
 TEST_F(ScriptedRunTest, MaxSecondsEndsAScriptWithoutQuit) {
     const ToolRun r = Run("--trace --max-seconds 2", "1 tap 10 10\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    const auto lines = TraceLines(r.out);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back()["name"], "SplashScreen");  // the intro comes after 3 s
+    std::string lastScene;
+    for (const auto& line : TraceLines(r.out))
+        if (line["event"] == "scene") lastScene = line["name"];
+    EXPECT_EQ(lastScene, "SplashScreen");  // the intro comes after 3 s
 }
 
 TEST_F(ScriptedRunTest, TracingChangesNothingStored) {

@@ -1,0 +1,34 @@
+#pragma once
+// SocialManager: the runner's records on the game-services leaderboards. At launch it signs the
+// player in; once signed in, and each time a level has saved its results, it reports the best
+// value of each runner task to its board (rounded, halves to even; the top speed in tenths).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CallbackList.h"
+#include "social/GameServices.h"
+
+class SocialManager {
+public:
+    static inline std::vector<std::string> gpsRecordId;
+    static bool isAuthenticated() { return isAuthenticated_; }
+    static inline engine::CallbackList<> OnAuthenticate;
+
+    // Once at launch: picks the services from the settings and starts signing in.
+    static void Init();
+    // Init on given services (tests, other platforms).
+    static void Init(GameServices* services);
+    static void ReportRecords();
+    // The lobby's leaderboards button: the boards when signed in, else the error message.
+    static void ShowLeaderboards();
+
+    // What a best value becomes on board `index`; false when it is not reported.
+    static bool ReportedValue(int index, float best, long long& value);
+
+private:
+    static void OnSignIn(bool ok);
+
+    static inline GameServices* services_ = nullptr;
+    static inline bool isAuthenticated_ = false;
+};
