@@ -25,6 +25,7 @@
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RunnerRoutinesManager.h"
 #include "runtime/TaskSampler.h"
+#include "social/SocialManager.h"
 #include "tasks/TasksWindow.h"
 #include "ui/MenuScenes.h"
 #include "ui/MessageDialog.h"
@@ -333,5 +334,6 @@ void Level::OnBoosterAnswer(FinishResult result, bool wanted) {
 
 void Level::ShowFinish() {
     SaveResults();
+    SocialManager::ReportRecords();
     TasksWindow::Open(Mode::RunnerWin);
 }
