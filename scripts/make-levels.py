@@ -232,7 +232,7 @@ def main():
     problems = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=6) as pool:
         for d, level, path in made:
-            if args.only and d.name not in args.only:
+            if args.only and d.name.replace(" ", "_") not in [o.replace(" ", "_") for o in args.only]:
                 continue
             if level.runner:
                 continue
