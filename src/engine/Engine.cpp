@@ -176,6 +176,13 @@ void Engine::DestroyAll(bool includePersistent) {
     FlushDestroyed();
 }
 
+namespace {
+inline void PrefetchAhead(const std::vector<Component*>& list, size_t i) {
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
+    if (i + 4 < list.size()) __builtin_prefetch(list[i + 4]->gameObject());
+}
+}  // namespace
+
 void Engine::Tick(float unscaledDelta) {
     Engine* before = CurrentRef();
     MakeCurrent(this);
@@ -207,6 +214,9 @@ void Engine::Tick(float unscaledDelta) {
     const size_t n = updateList_.size();
     bool idleFound = false;
     for (size_t i = 0; i < n; ++i) {
+        // A large scene's components are spread over the heap: fetch the ones a few places
+        // ahead (and their objects) while this one runs, so the loop does not wait on memory.
+        PrefetchAhead(updateList_, i);
         Component* c = updateList_[i];
         if (!c->hasUpdate_) continue;
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
@@ -224,6 +234,7 @@ void Engine::Tick(float unscaledDelta) {
     phase_ = FramePhase::LateUpdate;
     const size_t m = updateList_.size();
     for (size_t i = 0; i < m; ++i) {
+        PrefetchAhead(updateList_, i);
         Component* c = updateList_[i];
         if (!c->hasLateUpdate_) continue;
         if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {

@@ -24,10 +24,23 @@ void BitPart::OnEnable() {
     const engine::Vector3 p = gameObject()->localPosition();
     radius = std::sqrt(p.x * p.x + p.y * p.y);
     angle = std::atan2(p.y, p.x) / kDegToRad;
+    cos_ = std::cos(angle * kDegToRad);
+    sin_ = std::sin(angle * kDegToRad);
 }
 
 void BitPart::Update() {
-    angle += speed * engine::Time::unscaledDeltaTime();
-    const float a = angle * kDegToRad;
-    gameObject()->SetLocalPosition(engine::Vector3(radius * std::cos(a), radius * std::sin(a), 0.0f));
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (dt != stepFor_) {
+        stepFor_ = dt;
+        stepCos_ = std::cos(speed * dt * kDegToRad);
+        stepSin_ = std::sin(speed * dt * kDegToRad);
+    }
+    angle += speed * dt;
+    const float c = cos_ * stepCos_ - sin_ * stepSin_;
+    const float s = sin_ * stepCos_ + cos_ * stepSin_;
+    // One Newton step back onto the unit circle keeps rounding from growing the radius.
+    const float k = 1.5f - 0.5f * (c * c + s * s);
+    cos_ = c * k;
+    sin_ = s * k;
+    gameObject()->SetLocalPosition(engine::Vector3(radius * cos_, radius * sin_, 0.0f));
 }

@@ -1,5 +1,7 @@
 #pragma once
 // BitPart: a piece of a bit's picture that keeps circling the bit's centre, on unscaled time.
+// Each frame turns its place by the frame's step (the step's cosine and sine are worked out
+// again only when the frame time changes), so a crowd of bits calls no trigonometry per part.
 #include "engine/Component.h"
 
 namespace engine {
@@ -21,4 +23,7 @@ protected:
 
 private:
     bool measured_ = false;
+    float cos_ = 1.0f, sin_ = 0.0f;  // of `angle`
+    float stepFor_ = -1.0f;          // the frame time the step below was made for
+    float stepCos_ = 1.0f, stepSin_ = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "runtime/CharactersManager.h"
 
+#include "engine/Time.h"
+
 #include <algorithm>
 #include <string>
 
@@ -278,6 +280,16 @@ std::vector<Hero*> CharactersManager::GetHeroes() const {
     for (auto& e : enemies)
         if (Enemy* c = e.get(); c && c->isHero() && c->isAlive()) out.push_back(static_cast<Hero*>(c));
     return out;
+}
+
+const std::vector<CharactersManager::SeenHero>& CharactersManager::HeroesThisFrame() {
+    const long long frame = engine::Time::frameCount();
+    if (frame == heroesFrame_) return heroesThisFrame_;
+    heroesFrame_ = frame;
+    heroesThisFrame_.clear();
+    for (auto& e : enemies)
+        if (Enemy* c = e.get(); c && c->isHero() && c->isAlive()) heroesThisFrame_.push_back({c, c->gameObject()->position()});
+    return heroesThisFrame_;
 }
 
 int CharactersManager::GetAliveHeroesCount() const { return static_cast<int>(GetHeroes().size()); }

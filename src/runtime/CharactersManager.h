@@ -74,6 +74,13 @@ public:
     int GetAliveCount() const;
     // Whether the play holds kMaxCharacters characters (removed ones go at the next frame).
     bool isFull() const { return enemies.size() >= kMaxCharacters; }
+    // The heroes alive when first asked in this frame, with their world positions then: eyes
+    // look among these, and read a hero's place once a frame rather than once per eye.
+    struct SeenHero {
+        engine::Ref<Enemy> hero;
+        engine::Vector3 position;
+    };
+    const std::vector<SeenHero>& HeroesThisFrame();
     // The characters placed in a routine, in creation order, with their positions; characters
     // meet only within their routine, so each looks only through its own routine's list. Null
     // when none is placed there.
@@ -96,6 +103,8 @@ private:
     bool movingAll_ = false;
     std::uint64_t destructionsSeen_ = ~std::uint64_t{0};
     bool realTimeSteps_ = false;
+    std::vector<SeenHero> heroesThisFrame_;
+    long long heroesFrame_ = -1;
     engine::Coroutine CreateHeroLater();
     engine::ScopedConnection routineCreated_;
     engine::ScopedConnection routineRemoved_;

@@ -23,43 +23,80 @@ void EnemyEye::Start() {
         charactersManager = enemy->charactersManager;
         isHero = enemy->isHero();
     }
-    if (CharactersManager* cm = charactersManager.get())
-        removed_ = cm->OnEnemyRemoved.Add([this](Enemy& e) {
-            if (targetEnemy.get() == &e) {
-                targetEnemy.Reset();
-                FindTarget();
-            }
-        });
     FindTarget();
+}
+
+CharactersManager* EnemyEye::manager() const {
+    return charactersManager ? charactersManager.get() : (enemy ? enemy->charactersManager.get() : nullptr);
+}
+
+bool EnemyEye::TargetLost() const {
+    if (!targetEnemy.raw()) return false;  // looking at nobody: nothing to lose
+    const Enemy* t = targetEnemy.get();
+    const CharactersManager* cm = manager();
+    return !t || (cm && cm->IsEnemyRemoved(*t));
 }
 
 void EnemyEye::FindTarget() {
     targetEnemy.Reset();
     target = enemy ? enemy->gameObject() : nullptr;
-    CharactersManager* cm = charactersManager ? charactersManager.get() : (enemy ? enemy->charactersManager.get() : nullptr);
+    CharactersManager* cm = manager();
     if (!cm) return;
     const engine::Vector3 here = gameObject()->position();
     float best = std::numeric_limits<float>::max();
-    for (auto& ref : cm->enemies) {
-        Enemy* e = ref.get();
-        if (!e || e == enemy || !e->isAlive() || cm->IsEnemyRemoved(*e)) continue;
-        if (e->isHero() == isHero) continue;
-        const float d = (e->gameObject()->position() - here).sqrMagnitude();
-        if (d < best) {
-            best = d;
-            targetEnemy = e;
+    if (!isHero) {
+        for (const CharactersManager::SeenHero& h : cm->HeroesThisFrame()) {
+            Enemy* e = h.hero.get();
+            if (!e || e == enemy || cm->IsEnemyRemoved(*e)) continue;
+            const float d = (h.position - here).sqrMagnitude();
+            if (d < best) {
+                best = d;
+                targetEnemy = e;
+            }
+        }
+    } else {
+        for (auto& ref : cm->enemies) {
+            Enemy* e = ref.get();
+            if (!e || e == enemy || !e->isAlive() || e->isHero() || cm->IsEnemyRemoved(*e)) continue;
+            const float d = (e->gameObject()->position() - here).sqrMagnitude();
+            if (d < best) {
+                best = d;
+                targetEnemy = e;
+            }
         }
     }
     if (Enemy* t = targetEnemy.get()) target = t->gameObject();
 }
 
 void EnemyEye::Move() {
-    if (counter == 0) FindTarget();
+    // An eye that looks at a hero finds its place in the frame's list of heroes; a hero not on
+    // it any more is gone, and a new target is looked for at once.
+    engine::Vector3 at;
+    bool known = false;
+    bool lost = false;
+    if (!isHero && counter != 0 && targetEnemy.raw()) {
+        lost = true;
+        if (CharactersManager* cm = manager())
+            for (const CharactersManager::SeenHero& h : cm->HeroesThisFrame())
+                if (h.hero.raw() == targetEnemy.raw()) {
+                    at = h.position;
+                    known = true;
+                    lost = cm->IsEnemyRemoved(*h.hero.raw());
+                    break;
+                }
+    } else if (isHero && counter != 0) {
+        lost = TargetLost();
+    }
+    if (counter == 0 || lost) {
+        FindTarget();
+        known = false;
+    }
     counter = (counter + 1) % kSearchFrames;
-    engine::GameObject* t = target.get();
     engine::GameObject* p = pupil.get();
-    if (!t || !p) return;
-    const engine::Vector3 d = t->position() - gameObject()->position();
+    if (!p) return;
+    engine::GameObject* t = known ? nullptr : target.get();
+    if (!known && !t) return;
+    const engine::Vector3 d = (known ? at : t->position()) - gameObject()->position();
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     // cos and sin of the direction's angle; looking at itself counts as looking right.
     const float c = length > 0.0f ? d.x / length : 1.0f;

@@ -1,9 +1,9 @@
 #pragma once
 // EnemyEye: moves a character's pupil to look at the nearest opposing character: a hero's eye
-// at the nearest enemy, any other eye at the nearest hero. It searches only every 60 frames and
-// when the character it looks at is removed.
+// at the nearest enemy, any other eye at the nearest hero (found among the heroes only, whose
+// places are read once a frame). It searches only every 60 frames and when the character it
+// looks at is removed, so a crowd's eyes cost the same per character however large it is.
 #include "engine/Component.h"
-#include "engine/Connection.h"
 #include "engine/Ref.h"
 
 class Enemy;
@@ -35,5 +35,7 @@ protected:
     void Start() override;
 
 private:
-    engine::ScopedConnection removed_;
+    CharactersManager* manager() const;
+    // Whether the character looked at is gone or waiting for removal.
+    bool TargetLost() const;
 };

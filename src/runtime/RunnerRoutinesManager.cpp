@@ -102,7 +102,18 @@ std::vector<Routine*> RunnerRoutinesManager::CreateNextRoutines(Routine& routine
     return made;
 }
 
+void RunnerRoutinesManager::RemoveRoutine(Routine* routine) {
+    const RoutineInfo* info = routine ? routine->info : nullptr;
+    RoutinesManager::RemoveRoutine(routine);
+    auto it = std::find_if(copies_.begin(), copies_.end(), [info](const auto& c) { return c.get() == info; });
+    if (!info || it == copies_.end()) return;
+    retired_.push_back(std::move(*it));
+    copies_.erase(it);
+}
+
 void RunnerRoutinesManager::SwitchRoutines(Routine& prevRoutine, Routine& nextRoutine) {
+    // What was removed at the last switch is long destroyed: its records can go.
+    retired_.clear();
     const int limit = prevRoutine.info ? prevRoutine.info->id - 1 : 0;
     std::vector<Routine*> old;
     for (auto& r : routines)

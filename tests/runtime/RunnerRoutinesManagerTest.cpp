@@ -1,5 +1,5 @@
 // The runner's chain: recent picks are avoided, following routines are placed on the UnionEnd
-// that leads to them, and routines far behind the hero are removed.
+// that leads to them, and routines far behind the hero are removed with their records.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -84,6 +84,8 @@ TEST_F(RunnerChain, FollowingRoutinesJoinAtTheUnionEndsAndOldOnesGo) {
             entered.push_back(lastRoutine);
         }
         ASSERT_LE(rm.routines.size(), 5u);
+        // The records of the routines behind go with them (a switch later), not at the end of the run.
+        ASSERT_LE(static_cast<RunnerRoutinesManager&>(rm).recordCount(), 8u);
     }
     ASSERT_GE(entered.size(), 5u);
     for (size_t i = 0; i < entered.size(); ++i) EXPECT_EQ(entered[i], static_cast<int>(i) + 2);
