@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
+#include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(ConfirmDialog);
 
@@ -45,3 +46,9 @@ void ConfirmDialog::OnYesButtonClick() {
 void ConfirmDialog::OnOutsideClick() {
     if (closeOnOutsideClick) PartsWindow::OnOutsideClick();
 }
+
+TIBERON_OPENABLE_WINDOW("ConfirmDialog", {"text", "key", "kind"}, [](const engine::OpenableWindows::Request& r) -> std::string {
+    auto* dialog = WindowsManager::ShowWindow<ConfirmDialog>("ConfirmDialog");
+    if (!dialog) return "the dialog could not be made";
+    return MessageDialog::FillOpened(dialog->message.get(), dialog->kind, r);
+});

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "localization/LocalizedText.h"
+#include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(MessageDialog);
 
@@ -70,3 +71,38 @@ void MessageDialog::AddMessageTraceField(const engine::Text* message, engine::Tr
     else
         fields["text"] = message->text;
 }
+
+std::string MessageDialog::FillOpened(engine::Text* message, Kind& kind, const engine::OpenableWindows::Request& r) {
+    if (r.Has("kind")) {
+        std::string name = r.Get("kind");
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        bool found = false;
+        for (size_t i = 0; i < kKindNames.size() && !found; ++i)
+            if (KindName(static_cast<Kind>(i)) == name) kind = static_cast<Kind>(i), found = true;
+        if (!found) return "kind=" + name + ": no such kind (question, lock, nointernet, noads, gdpr, skip, charge, debugger, rate)";
+    }
+    if (!message) return {};
+    if (r.Has("key")) {
+        auto* localized = message->gameObject()->GetComponent<LocalizedText>();
+        if (!localized) localized = message->gameObject()->AddComponent<LocalizedText>();
+        localized->SetKey(r.Get("key"));
+    } else if (r.Has("text")) {
+        message->SetText(r.Get("text"));
+    }
+    return {};
+}
+
+namespace {
+
+std::string OpenMessage(const std::string& type, const engine::OpenableWindows::Request& r) {
+    auto* dialog = WindowsManager::ShowWindow<MessageDialog>(type);
+    if (!dialog) return "the dialog could not be made";
+    return MessageDialog::FillOpened(dialog->message.get(), dialog->kind, r);
+}
+
+}  // namespace
+
+TIBERON_OPENABLE_WINDOW("MessageDialog", {"text", "key", "kind"},
+                        [](const engine::OpenableWindows::Request& r) { return OpenMessage("MessageDialog", r); });
+TIBERON_OPENABLE_WINDOW("ErrorDialog", {"text", "key", "kind"},
+                        [](const engine::OpenableWindows::Request& r) { return OpenMessage("ErrorDialog", r); });

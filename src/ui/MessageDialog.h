@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/CallbackList.h"
+#include "engine/OpenableWindows.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,10 @@ public:
     static Kind ParseKind(std::string_view name, Kind def);
     // Puts the kind's picture on `image` when that picture exists.
     static void ApplyIcon(engine::Image* image, Kind kind);
+    // A dialog opened alone (`tiberon --open MessageDialog text=... key=... kind=...`): puts the
+    // text, or the string key's text in the player's language, on `message` and reads `kind`.
+    // Empty, or the problem with a value.
+    static std::string FillOpened(engine::Text* message, Kind& kind, const engine::OpenableWindows::Request& request);
     // The trace names a dialog's message by its string key, or by its text when it has none.
     static void AddMessageTraceField(const engine::Text* message, engine::Trace::Fields& fields);
     void AddTraceFields(engine::Trace::Fields& fields) const override { AddMessageTraceField(message.get(), fields); }

@@ -124,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnknownKey", "", "1 key hyperspace\n", 2, {}, "line 1: unknown key \"hyperspace\""},
         ScriptCase{"ClickOnAMissingName", "", "4 click PlayButton\n30 quit\n", 3,
                    {R"({"event":"scene","name":"Intro"})", R"({"event":"scene","name":"Level"})"}, "line 1: click PlayButton: nothing of that name within 10 s; clickable now: PauseButton"},
-        ScriptCase{"OpenWindowOnTheBench", "--open ConfirmDialog --lang de", "1.5 click YesButton\n+1 quit\n", 0,
-                   {R"({"event":"scene","name":"Bench"})", R"({"event":"window","name":"ConfirmDialog","shown":true})",
+        ScriptCase{"OpenWindowOnTheBench", "--open ConfirmDialog key=RateUs_Message kind=rate --lang de",
+                   "1.5 click YesButton\n+1 quit\n", 0,
+                   {R"({"event":"scene","name":"Bench"})",
+                    R"({"event":"window","name":"ConfirmDialog","shown":true,"key":"RateUs_Message"})",
                     R"({"event":"ready","name":"ConfirmDialog"})", R"({"event":"sound","name":"tap"})",
                     R"({"event":"window","name":"ConfirmDialog","shown":false})"}, ""},
         ScriptCase{"ReloadTheBench", "--open MessageDialog", "1.5 click OkButton\n+1 click ReloadButton\n+2 quit\n", 0,
@@ -135,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"event":"window","name":"MessageDialog","shown":true})"}, ""},
         ScriptCase{"UnknownWindow", "--open NoSuchWindow", "1 quit\n", 2, {}, "unknown window NoSuchWindow"},
         ScriptCase{"UnknownWindowKey", "--open MessageDialog colour=red", "1 quit\n", 2, {}, "unknown key colour"},
+        ScriptCase{"BadValueForAWindow", "--open MessageDialog kind=huge", "3 quit\n", 2,
+                   {R"({"event":"scene","name":"Bench"})"}, "--open MessageDialog: kind=huge: no such kind"},
         // The condition sends the hero right, to a closed input, unless it is tapped first:
         // a tap on its place on screen turns it left, to the end node.
         ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "0.3 tap 540 978\n6 quit\n", 0,
