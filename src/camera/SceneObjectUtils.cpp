@@ -7,7 +7,7 @@
 #include "engine/Log.h"
 
 int SceneObjectUtils::NameToLayer(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 9> layers = {{{"Default", 0},
+    static constexpr std::array<std::pair<std::string_view, int>, 10> layers = {{{"Default", 0},
                                                                                 {"TransparentFX", 1},
                                                                                 {"Ignore Raycast", 2},
                                                                                 {"Water", 4},
@@ -15,7 +15,8 @@ int SceneObjectUtils::NameToLayer(std::string_view name) {
                                                                                 {"Background", 8},
                                                                                 {"Level", 9},
                                                                                 {"Manual", 10},
-                                                                                {"Editor", 11}}};
+                                                                                {"Editor", 11},
+                                                                                {"Windows", 12}}};
     for (const auto& [n, layer] : layers)
         if (n == name) return layer;
     return -1;

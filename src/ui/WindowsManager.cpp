@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
+#include "camera/SceneObjectUtils.h"
 #include "engine/platform/InputState.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/MessageDialog.h"
@@ -47,7 +49,30 @@ void WindowsManager::Awake() {
     instance_ = this;
     gameObject()->DontDestroyOnLoad();
     if (!windowsLayer || !dialogsLayer) BuildLayers();
+    if (!windowsCamera) BuildCamera();
+    FitCamera();
 }
+
+void WindowsManager::BuildCamera() {
+    engine::GameObject* o = engine::GameObject::Create("WindowsCamera", gameObject());
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->SetEnabled(false);
+    camera->clearFlags = engine::Camera::ClearFlags::DepthOnly;
+    const int layer = SceneObjectUtils::NameToLayer(kWindowsLayerName);
+    camera->cullingMask = layer >= 0 ? (1u << layer) : 0u;
+    windowsCamera = camera;
+}
+
+void WindowsManager::FitCamera() {
+    engine::Camera* camera = windowsCamera.get();
+    if (!camera || !camera->gameObject()) return;
+    const engine::Screen& screen = engine::Screen::Current();
+    const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+    camera->SetOrthographicSize(h * 0.5f);
+    camera->gameObject()->SetPosition({w * 0.5f, h * 0.5f, -10.0f});
+}
+
+void WindowsManager::LateUpdate() { FitCamera(); }
 
 void WindowsManager::BuildLayers() {
     engine::GameObject* canvasObject = engine::GameObject::Create("WindowsCanvas", gameObject());

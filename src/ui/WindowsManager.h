@@ -35,8 +35,12 @@ public:
     // Draw order of the windows' canvas among screen overlays (scene canvases use less).
     static constexpr int kCanvasOrder = 100;
 
-    // The camera of the windows: none, as windows draw as a screen overlay. Turn screen
-    // points into window space with windowsCanvas->ScreenToCanvasWorld.
+    // Scene objects of the drawing layer "Windows" that a window holds (the manual's and the
+    // preview's routines) are shown by its camera views through this camera. It maps the
+    // windows' space to the screen one pixel a unit (the windows draw as a screen overlay), so
+    // it also turns screen points into window-space points. It is no scene camera: disabled,
+    // it draws nothing by itself.
+    static constexpr const char* kWindowsLayerName = "Windows";
     engine::Ref<engine::Camera> windowsCamera;
     engine::Ref<engine::Canvas> windowsCanvas;
     engine::Ref<engine::GameObject> windowsLayer;
@@ -104,6 +108,9 @@ private:
     // Drops entries whose window has been destroyed behind our back.
     void Prune();
     void BuildLayers();
+    void BuildCamera();
+    // Keeps the windows camera on the screen's pixels.
+    void FitCamera();
 
     static inline engine::Ref<WindowsManager> instance_;
     static inline std::vector<std::weak_ptr<const void>> covers_;

@@ -90,11 +90,12 @@ public:
 
     // Offscreen layers of the screen's size, kept by id until the size changes. BeginLayer sends
     // drawing into the layer (cleared to `clear`); false means layers are not supported and the
-    // caller draws straight to the screen. DrawLayer copies a layer onto the screen.
+    // caller draws straight to the screen. DrawLayer copies a layer onto the screen (inside the
+    // clip, its alpha multiplied by `alpha` unless opaque).
     virtual bool BeginLayer(int /*id*/, const Color& /*clear*/) { return false; }
     virtual void EndLayer() {}
     virtual bool HasLayer(int /*id*/) const { return false; }
-    virtual void DrawLayer(int /*id*/, bool /*opaque*/) {}
+    virtual void DrawLayer(int /*id*/, bool /*opaque*/, float /*alpha*/ = 1.0f) {}
 
     // The picture's own size in pixels (from its SVG width/height or PNG header); zero when it
     // does not exist. World sizes of sprites derive from it (100 picture pixels per unit).

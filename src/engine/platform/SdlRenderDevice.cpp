@@ -465,12 +465,14 @@ bool SdlRenderDevice::HasLayer(int id) const {
     return it != layers_.end() && it->second.texture && it->second.width == width() && it->second.height == height();
 }
 
-void SdlRenderDevice::DrawLayer(int id, bool opaque) {
+void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     auto it = layers_.find(id);
     if (it == layers_.end() || !it->second.texture) return;
     const SDL_Rect whole{0, 0, it->second.width, it->second.height};
     BeforeDraw(opaque ? &whole : nullptr);
     SDL_SetTextureBlendMode(it->second.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
+    SDL_SetTextureAlphaMod(it->second.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
 }
 

@@ -50,7 +50,7 @@ public:
     bool BeginLayer(int id, const Color& clear) override;
     void EndLayer() override;
     bool HasLayer(int id) const override;
-    void DrawLayer(int id, bool opaque) override;
+    void DrawLayer(int id, bool opaque, float alpha = 1.0f) override;
     Vector3 PictureSize(std::string_view picture) override;
     Vector3 MeasureText(const Text& t) override;
     bool SaveScreenshot(const std::string& file) override;

@@ -12,6 +12,29 @@
 
 namespace engine {
 
+namespace {
+
+// The renderers the cameras draw, in hierarchy order. What lies under a screen-overlay canvas
+// is drawn by that canvas in its place among the widgets (a window shows its routines through
+// a camera view), never by the scene's cameras.
+void GatherCameraRenderers(GameObject* o, std::vector<Renderer*>& out) {
+    if (!o->activeInHierarchy()) return;
+    bool overlayRoot = false;
+    for (auto& c : o->components()) {
+        if (c->isDestroyed()) continue;
+        if (auto* r = dynamic_cast<Renderer*>(c.get())) {
+            if (r->overlay())
+                overlayRoot = true;
+            else
+                out.push_back(r);
+        }
+    }
+    if (overlayRoot) return;
+    for (GameObject* child : o->children()) GatherCameraRenderers(child, out);
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(Engine& engine, platform::RenderDevice& device)
     : engine_(engine), device_(device), screen_(device.width(), device.height()) {}
 
@@ -28,7 +51,7 @@ int SceneRenderer::SortingLayerIndex(const std::string& name) const {
     return def != layers_.end() ? static_cast<int>(def - layers_.begin()) : 0;
 }
 
-std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
+void SceneRenderer::SortForDrawing(std::vector<Renderer*>& renderers, const std::vector<std::string>& layers) {
     struct Item {
         Renderer* r;
         int layer;
@@ -36,14 +59,17 @@ std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
         float z;
         size_t index;
     };
+    auto layerIndex = [&layers](const std::string& name) {
+        auto it = std::find(layers.begin(), layers.end(), name);
+        if (it != layers.end()) return static_cast<int>(it - layers.begin());
+        auto def = std::find(layers.begin(), layers.end(), "Default");
+        return def != layers.end() ? static_cast<int>(def - layers.begin()) : 0;
+    };
     std::vector<Item> items;
-    size_t index = 0;
-    for (GameObject* root : engine_.roots()) {
-        if (!root->activeInHierarchy()) continue;
-        for (Renderer* r : root->GetComponentsInChildren<Renderer>()) {
-            if (!r->isActiveAndEnabled() || r->overlay() || !camera.Sees(r->gameObject()->layer())) continue;
-            items.push_back({r, SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->gameObject()->position().z, index++});
-        }
+    items.reserve(renderers.size());
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        items.push_back({r, layerIndex(r->sortingLayerName), r->sortingOrder, r->gameObject()->position().z, i});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -51,9 +77,19 @@ std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
         if (a.z != b.z) return a.z > b.z;
         return a.index < b.index;
     });
+    for (size_t i = 0; i < items.size(); ++i) renderers[i] = items[i].r;
+}
+
+std::vector<Renderer*> SceneRenderer::Collect(const Camera& camera) const {
     std::vector<Renderer*> out;
-    out.reserve(items.size());
-    for (auto& i : items) out.push_back(i.r);
+    std::vector<Renderer*> renderers;
+    for (GameObject* root : engine_.roots()) {
+        renderers.clear();
+        GatherCameraRenderers(root, renderers);
+        for (Renderer* r : renderers)
+            if (r->isActiveAndEnabled() && camera.Sees(r->gameObject()->layer())) out.push_back(r);
+    }
+    SortForDrawing(out, layers_);
     return out;
 }
 

@@ -48,6 +48,10 @@ public:
     // The renderers a camera draws, in draw order.
     std::vector<Renderer*> Collect(const Camera& camera) const;
 
+    // Puts renderers in draw order: by sorting layer (in the order of `layers`), then order in
+    // layer, then far to near, then as given. Camera views of windows share it.
+    static void SortForDrawing(std::vector<Renderer*>& renderers, const std::vector<std::string>& layers);
+
 private:
     Engine& engine_;
     platform::RenderDevice& device_;

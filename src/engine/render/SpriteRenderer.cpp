@@ -23,7 +23,8 @@ bool Offscreen(const Vector3& c, float w, float h, const Screen& screen) {
 }  // namespace
 
 void SpriteRenderer::Draw(const DrawContext& ctx) {
-    if (sprite.empty() || !(color.a > 0.0f)) return;
+    const Color tint = Material::Tint(color, material.get());
+    if (sprite.empty() || !(tint.a > 0.0f)) return;
     GameObject* go = gameObject();
     Vector3 scale = go->lossyScale();
     if (scale.x == 0.0f || scale.y == 0.0f) return;
@@ -41,7 +42,7 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
     s.angle = angle;
     s.flipX = fx;
     s.flipY = fy;
-    s.color = color;
+    s.color = tint;
 
     if (drawMode == DrawMode::Simple) {
         Vector3 natural = ctx.device().PictureSize(sprite);
@@ -68,7 +69,7 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
 std::uint64_t SpriteRenderer::DrawSignature() const {
     const GameObject* go = gameObject();
     SignatureHash h;
-    h.Add(static_cast<const void*>(this)).Add(sprite).Add(color).Add(flipX).Add(flipY).Add(static_cast<int>(drawMode));
+    h.Add(static_cast<const void*>(this)).Add(sprite).Add(Material::Tint(color, material.get())).Add(flipX).Add(flipY).Add(static_cast<int>(drawMode));
     h.Add(size).Add(pivot).Add(borderLeft).Add(borderBottom).Add(borderRight).Add(borderTop);
     h.Add(go->position()).Add(go->rotation()).Add(go->lossyScale()).Add(sortingLayerName).Add(sortingOrder);
     return h.value();

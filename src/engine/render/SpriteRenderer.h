@@ -3,10 +3,12 @@
 // `color`. A picture is 100 of its own pixels per world unit. Draw modes: Simple (the picture's
 // own size times the object's scale), Sliced (nine-slice over `size`, borders in picture
 // pixels) and Tiled (the picture repeated over `size` from its lower-left corner).
+#include <memory>
 #include <string>
 
 #include "engine/Color.h"
 #include "engine/Vector3.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ public:
 
     std::string sprite;                  // picture resource path; empty draws nothing
     Color color = Color::White();
+    // When set, `color` is tinted by the shared material's colour.
+    std::shared_ptr<const Material> material;
     bool flipX = false;
     bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;

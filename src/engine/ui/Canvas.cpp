@@ -115,7 +115,7 @@ void Canvas::DrawTree(GameObject* o, const UiDrawContext& ctx, const Rect* clip)
     for (AlphaGroup* g : o->GetComponents<AlphaGroup>())
         if (g->enabled()) alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
     if (!(alpha > 0.0f)) return;
-    UiDrawContext here = ctx.WithAlpha(alpha);
+    UiDrawContext here = ctx.WithAlpha(alpha).WithClip(clip);
     for (Graphic* g : o->GetComponents<Graphic>())
         if (g->enabled()) g->DrawGraphic(here);
     const Rect* childClip = clip;

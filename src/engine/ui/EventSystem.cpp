@@ -35,6 +35,20 @@ GameObject* FindHandlerObject(GameObject* start, Want want) {
     return nullptr;
 }
 
+// Colliders picked through the scene's cameras. Those under a screen-overlay canvas are picked
+// by the canvas's ray cast, through the camera view that draws them (so a window on top hides
+// them from the pointer).
+void GatherCameraColliders(GameObject* o, std::vector<Collider*>& out) {
+    if (!o->activeInHierarchy()) return;
+    for (auto& c : o->components()) {
+        if (c->isDestroyed()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->overlay()) return;
+    }
+    for (auto& c : o->components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled()) out.push_back(col);
+    for (GameObject* child : o->children()) GatherCameraColliders(child, out);
+}
+
 template <typename F>
 void Send(GameObject* o, Want want, F&& call) {
     for (PointerHandler* h : HandlersOn(o, want)) call(*h);
@@ -54,7 +68,14 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(const Vector3& screen) con
     std::vector<Hit> hits;
     for (Canvas* canvas : Canvas::RootCanvasesTopFirst()) {
         Vector3 world = canvas->ScreenToCanvasWorld(screen);
-        for (Graphic* g : canvas->Raycast(screen)) hits.push_back({g->gameObject(), world, true});
+        for (Graphic* g : canvas->Raycast(screen)) {
+            // A view of scene objects passes the pointer on to the object drawn under it.
+            if (GameObject* picked = g->PickObject(screen)) {
+                hits.push_back({picked, world, false});
+                continue;
+            }
+            hits.push_back({g->gameObject(), world, true});
+        }
     }
     Engine* engine = Engine::CurrentOrNull();
     if (!engine) return hits;
@@ -63,8 +84,7 @@ std::vector<EventSystem::Hit> EventSystem::RaycastAll(const Vector3& screen) con
     for (GameObject* root : engine->roots()) {
         for (Camera* c : root->GetComponentsInChildren<Camera>())
             if (c->isActiveAndEnabled()) cameras.push_back(c);
-        for (Collider* c : root->GetComponentsInChildren<Collider>())
-            if (c->isActiveAndEnabled()) colliders.push_back(c);
+        GatherCameraColliders(root, colliders);
     }
     // The camera drawn last is on top.
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth > b->depth; });

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class RectTransform;
 class UiDrawContext;
 
@@ -21,6 +22,9 @@ public:
     virtual void DrawGraphic(const UiDrawContext& context) = 0;
     // Whether a world point of the canvas hits this graphic (its rectangle by default).
     virtual bool Hit(const Vector3& world) const;
+    // For graphics that show scene objects: the object under a screen point that should take
+    // the pointer instead of this graphic; nullptr (the default) keeps the graphic itself.
+    virtual GameObject* PickObject(const Vector3& /*screen*/) const { return nullptr; }
 
     void LoadFields(const TemplateFields& fields) override;
 
