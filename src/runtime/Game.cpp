@@ -25,6 +25,9 @@ float Game::playTime() const { return static_cast<float>(engine::Time::time() - 
 
 void Game::SetPaused(bool value) {
     paused_ = value;
+    // A game inside a window (manual examples, the preview) plays over a screen that owns the
+    // clock: it must never stop the screen's time (a won example would freeze the lobby).
+    if (placement == GamePlacement::Manual || placement == GamePlacement::Preview) return;
     engine::Time::SetTimeScale(value ? 0.0f : 1.0f);
 }
 
