@@ -13,6 +13,7 @@
 #include "profile/Profile.h"
 #include "social/SocialManager.h"
 #include "ui/ScenesManager.h"
+#include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(App);
 
@@ -46,6 +47,7 @@ void App::Awake() {
     if (!Info::Init())
         for (const auto& e : Info::LoadErrors()) engine::Log::Error("App", "catalogue: {}", e);
     Profile::Init();
+    if (WindowsManager* windows = WindowsManager::instance()) windows->sortingLayers = SortingLayers();
     SocialManager::Init();
 }
 

@@ -22,8 +22,7 @@ void LevelPreview::LoadFields(const engine::TemplateFields& fields) {
 void LevelPreview::Start() {
     if (!windowPart) windowPart = gameObject()->GetComponent<WindowPart>();
     if (!view) view = gameObject()->GetComponent<engine::CameraView>();
-    if (engine::CameraView* v = view.get(); v && !v->camera)
-        if (WindowsManager* m = WindowsManager::instance()) v->camera = m->windowsCamera;
+    WindowsManager::SetUpView(view.get());
 
     const std::shared_ptr<LevelInfo> level = Profile::currentLevel ? Profile::currentLevel->info() : nullptr;
     const RoutineInfo* main = level ? level->mainRoutine : nullptr;

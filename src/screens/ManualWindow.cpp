@@ -103,8 +103,7 @@ void ManualWindow::Awake() {
     if (engine::Button* b = closeButton.get()) Bind(b, [this] { OnCloseButtonClick(); });
     if (engine::ScrollView* s = scrollView.get())
         gameLinks_ += s->OnValueChanged.Add([this](engine::Vector3 v) { OnScrollValueChange(v); });
-    if (engine::CameraView* v = view.get(); v && !v->camera)
-        if (WindowsManager* m = WindowsManager::instance()) v->camera = m->windowsCamera;
+    WindowsManager::SetUpView(view.get());
 }
 
 void ManualWindow::OnDestroy() {

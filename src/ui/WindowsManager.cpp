@@ -72,7 +72,12 @@ void WindowsManager::FitCamera() {
     camera->gameObject()->SetPosition({w * 0.5f, h * 0.5f, -10.0f});
 }
 
-void WindowsManager::LateUpdate() { FitCamera(); }
+void WindowsManager::SetUpView(engine::CameraView* view) {
+    WindowsManager* m = instance();
+    if (!view || !m) return;
+    if (!view->camera) view->camera = m->windowsCamera;
+    view->sortingLayers = m->sortingLayers;
+}
 
 void WindowsManager::BuildLayers() {
     engine::GameObject* canvasObject = engine::GameObject::Create("WindowsCanvas", gameObject());
@@ -97,7 +102,10 @@ void WindowsManager::Update() {
     if (Window* top = openedWindows_.back().get()) top->OnOutsideClick();
 }
 
-void WindowsManager::LateUpdate() { trace_.Flush(); }
+void WindowsManager::LateUpdate() {
+    FitCamera();
+    trace_.Flush();
+}
 
 void WindowsManager::Prune() {
     std::erase_if(openedWindows_, Gone);

@@ -21,6 +21,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "ui/WindowKind.h"
 #include "ui/WindowTrace.h"
@@ -42,6 +43,10 @@ public:
     // it draws nothing by itself.
     static constexpr const char* kWindowsLayerName = "Windows";
     engine::Ref<engine::Camera> windowsCamera;
+    // The sorting layers the game draws by (the application sets them), for the camera views.
+    std::vector<std::string> sortingLayers{"Default"};
+    // Points a window's camera view at the windows camera, sorting as the game does.
+    static void SetUpView(engine::CameraView* view);
     engine::Ref<engine::Canvas> windowsCanvas;
     engine::Ref<engine::GameObject> windowsLayer;
     engine::Ref<engine::GameObject> dialogsLayer;
