@@ -128,13 +128,7 @@ void ManualWindow::ShowWindow(bool immediate) {
         BuildContent();
         return;
     }
-    fadeTween_.Kill();
-    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, 1.0f, showDuration, [this](float a) {
-                     if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
-                 })
-                     .SetEase(engine::Ease::OutCubic)
-                     .SetUnscaled()
-                     .OnComplete([this] { BuildContent(); });
+    FadeCover(1.0f, showDuration, engine::Ease::OutCubic, [this] { BuildContent(); });
 }
 
 void ManualWindow::BuildContent() {
@@ -264,13 +258,7 @@ void ManualWindow::Uncover() {
         ShowWindowComplete();
         return;
     }
-    fadeTween_.Kill();
-    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, 0.0f, showDuration, [this](float a) {
-                     if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
-                 })
-                     .SetEase(engine::Ease::InCubic)
-                     .SetUnscaled()
-                     .OnComplete([this] { ShowWindowComplete(); });
+    FadeCover(0.0f, showDuration, engine::Ease::InCubic, [this] { ShowWindowComplete(); });
 }
 
 void ManualWindow::ShowWindowComplete() {
@@ -292,25 +280,30 @@ void ManualWindow::HideWindow(bool immediate) {
         HideWindowComplete();
         return;
     }
-    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, 1.0f, hideDuration, [this](float a) {
+    FadeCover(1.0f, hideDuration, engine::Ease::OutCubic, [this] {
+        SetShown(backgroundContainer, false);
+        SetShown(components, false);
+        SetShown(title, false);
+        SetShown(emptyMessage, false);
+        SetShown(message, false);
+        if (engine::RectTransform* c = scrollContent.get()) c->gameObject()->SetActive(false);
+        FadeCover(0.0f, hideDuration, engine::Ease::InCubic, [this] { HideWindowComplete(); });
+    });
+}
+
+void ManualWindow::FadeCover(float to, float seconds, engine::Ease ease, std::function<void()> done) {
+    fadeTween_.Kill();
+    engine::AlphaGroup* cover = fade.get();
+    if (!cover) {
+        done();
+        return;
+    }
+    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, to, seconds, [this](float a) {
                      if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
                  })
-                     .SetEase(engine::Ease::OutCubic)
+                     .SetEase(ease)
                      .SetUnscaled()
-                     .OnComplete([this] {
-                         SetShown(backgroundContainer, false);
-                         SetShown(components, false);
-                         SetShown(title, false);
-                         SetShown(emptyMessage, false);
-                         SetShown(message, false);
-                         if (engine::RectTransform* c = scrollContent.get()) c->gameObject()->SetActive(false);
-                         fadeTween_ = engine::Tweens::Float(lifeToken(), 1.0f, 0.0f, hideDuration, [this](float a) {
-                                          if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
-                                      })
-                                          .SetEase(engine::Ease::InCubic)
-                                          .SetUnscaled()
-                                          .OnComplete([this] { HideWindowComplete(); });
-                     });
+                     .OnComplete(std::move(done));
 }
 
 void ManualWindow::OnCloseButtonClick() {

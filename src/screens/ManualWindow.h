@@ -10,10 +10,12 @@
 // (objects), "scrollContent" (object with a RectTransform), "scrollView" (object with a
 // ScrollView), "fade" (object with an AlphaGroup), "view" (object with the CameraView that
 // shows the page's routine), "closeButton" (object with a Button), plus the Window fields.
+#include <functional>
 #include <memory>
 
 #include "engine/Connection.h"
 #include "engine/Ref.h"
+#include "engine/Easing.h"
 #include "engine/Tween.h"
 #include "engine/Vector3.h"
 #include "engine/ui/AlphaGroup.h"
@@ -97,6 +99,8 @@ private:
     void OnMainRoutineCreate(Routine& routine);
     void OnGameOver();
     void Uncover();
+    // Fades the cover to `to` on real time, then calls `done`.
+    void FadeCover(float to, float seconds, engine::Ease ease, std::function<void()> done);
     void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     void Trace(bool empty) const;
 
