@@ -32,7 +32,8 @@ NodeInfo::NodeInfo(RoutineInfo* routine, const NodeInfo& source, bool flipHorizo
       flip(source.flip),
       rotation(0.0f),
       skinId(source.skinId),
-      united(false) {
+      united(false),
+      mirrored(source.mirrored != flipHorizontal) {
     nextNodes.reserve(source.nextNodes.size());
     for (const auto& link : source.nextNodes) nextNodes.push_back(link.GetCopy());
     if (!flipHorizontal) return;

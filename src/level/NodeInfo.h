@@ -31,7 +31,8 @@ public:
     // Reads a node (reading step 3). Links are not resolved here.
     NodeInfo(RoutineInfo* routine, const engine::Json::Value& json);
     // Copy of `source` owned by `routine`, mirrored when `flipHorizontal` (copying):
-    // links are copied unresolved, rotation starts at 0 and `united` false.
+    // links are copied unresolved, rotation starts at 0 and `united` false; `mirrored` turns
+    // over when flipHorizontal.
     NodeInfo(RoutineInfo* routine, const NodeInfo& source, bool flipHorizontal);
 
     NodeInfo(const NodeInfo&) = delete;
@@ -49,6 +50,9 @@ public:
     int skinId = 1;  // taken from "s" only when greater than 1; never written
     std::vector<NextNode> nextNodes;
     bool united = false;  // runner mode: this UnionEnd is joined to a following routine
+    // A mirrored copy (of an unmirrored node): drawn as the mirror image of its source. Set by
+    // copying, never read or written as text.
+    bool mirrored = false;
 
     // The node's text, writing step 3 (texts escaped).
     std::string GetJSON() const;

@@ -4,6 +4,7 @@
 
 #include "audio/SoundFX.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "engine/render/TextMesh.h"
 #include "level/NodeInfo.h"
@@ -78,4 +79,32 @@ void LoopNode::UpdateDirection() {
     SetShown(flashNextImage, next);
     SetShown(skipImage, skip);
     SetShown(flashSkipImage, skip);
+}
+
+void LoopNode::CreatePathes() {
+    Node::CreatePathes();
+    PointSkipArrows();
+}
+
+void LoopNode::ArrangePathes() {
+    Node::ArrangePathes();
+    PointSkipArrows();
+}
+
+void LoopNode::PointSkipArrows() {
+    // The skip arrow shows where a runner leaves the loop, so it points along the exit (link
+    // 1) whatever the node's flip, in a mirrored routine or not. The pictures point along
+    // their own x axis; one that points away from the exit is turned round.
+    Node* exit = NextNodeAt(1);
+    if (!exit) return;
+    const engine::Vector3 from = gameObject()->position();
+    const engine::Vector3 way = exit->gameObject()->position() - from;
+    for (const engine::Ref<engine::GameObject>& picture : {skipImage, flashSkipImage}) {
+        engine::GameObject* p = picture.get();
+        if (!p) continue;
+        const engine::Vector3 points = p->TransformPoint(engine::Vector3(1.0f, 0.0f, 0.0f)) - p->TransformPoint(engine::Vector3::Zero());
+        if (points.x * way.x + points.y * way.y >= 0.0f) continue;
+        const engine::Vector3 s = p->localScale();
+        p->SetLocalScale(engine::Vector3(-s.x, s.y, s.z));
+    }
 }

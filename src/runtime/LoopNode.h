@@ -32,5 +32,11 @@ public:
     void DoAction(Enemy& runner) override;
     void Switch(bool animated) override;
     void UpdateDirection();
+    void CreatePathes() override;
+    void ArrangePathes() override;
     void LoadFields(const engine::TemplateFields& fields) override;
+
+private:
+    // Turns the skip pictures (node and flash) round where they point away from the exit.
+    void PointSkipArrows();
 };

@@ -39,13 +39,26 @@ void Node::UpdateRotation() {
     engine::GameObject* b = body.get();
     if (!b || !info_) return;
     b->SetLocalRotation(info_->rotation);
+    // A mirrored copy turns the other way round (its record says so) and, for a turned or
+    // upside-down picture, is flipped as well: so its picture is the mirror image of its
+    // source's, and a flag or an arrow reads the same way as the mirrored paths around it.
+    const Vector3 turned = info_->mirrored ? Vector3(-initScale.x, initScale.y, initScale.z) : initScale;
     switch (info_->flip) {
         case NodeFlip::Default: b->SetLocalScale(initScale); break;
-        case NodeFlip::TurnLeft: b->SetLocalRotation(90.0f); break;
-        case NodeFlip::TurnRight: b->SetLocalRotation(-90.0f); break;
-        case NodeFlip::Turn180: b->SetLocalRotation(180.0f); break;
+        case NodeFlip::TurnLeft:
+            b->SetLocalRotation(90.0f);
+            b->SetLocalScale(turned);
+            break;
+        case NodeFlip::TurnRight:
+            b->SetLocalRotation(-90.0f);
+            b->SetLocalScale(turned);
+            break;
+        case NodeFlip::Turn180:
+            b->SetLocalRotation(180.0f);
+            b->SetLocalScale(turned);
+            break;
         case NodeFlip::FlipHorizontal: b->SetLocalScale(Vector3(-initScale.x, initScale.y, initScale.z)); break;
-        case NodeFlip::FlipVertical: b->SetLocalScale(Vector3(initScale.x, -initScale.y, initScale.z)); break;
+        case NodeFlip::FlipVertical: b->SetLocalScale(Vector3(turned.x, -initScale.y, initScale.z)); break;
         default: break;
     }
 }
