@@ -37,6 +37,9 @@ class Routine:
         self.cursor = 0.0  # y of the next block's entry
         self.tail = None  # node whose link 0 the next block connects to
         self.tail_slot = 0
+        # Where enemy lanes end. A subroutine's lanes must not end in a UnionEnd: reaching one
+        # completes the routine, and the calling node would take the enemy back with it.
+        self.lane_end = "ue"
 
     # --- raw pieces ---
     def node(self, t, x, y, k=None, v=None, f=None, links=1):
@@ -210,7 +213,7 @@ class Routine:
         toward_centre = (cx > 0) != (d > 0)
         x0, x1 = cx - 1.6 * d, cx + (1.4 if toward_centre else 2.0) * d
         a = self.node("o", x0, y)
-        b = self.node("ue", x1, y, links=0)
+        b = self.node(self.lane_end, x1, y, links=0)
         self.link(a, b)
         self.wave(t, a, speed, period, delay)
         return a
@@ -223,7 +226,7 @@ class Routine:
             y = self.cursor + 1.5
         x0, x1 = (-1.6, half) if rightwards else (1.6, -half)
         a = self.node("o", x0, y)
-        b = self.node("ue", x1, y, links=0)
+        b = self.node(self.lane_end, x1, y, links=0)
         self.link(a, b)
         self.wave(t, a, speed, period, delay)
         self.cursor = max(self.cursor, y)

@@ -8,6 +8,7 @@ SUB_X = 16.0  # subroutines are drawn beside the main routine; the camera follow
 
 def sub_routine(L, build):
     r = L.routine(SUB_X * (len(L.routines)), 0)
+    r.lane_end = "p"
     r.begin()
     build(r)
     r.end(gap=3)
