@@ -96,11 +96,12 @@ void Game::OnHeroKill(Hero& hero) {
 
 void Game::OnHeroRemove(Hero& hero) {
     // Still linked: it leaves neither finished nor killed (a union end that leads nowhere, a
-    // merge into another hero). Without a hero left the play could never end, so it ends as
-    // if this one had been killed.
+    // merge into another hero). Without a hero left a level or runner play could never end,
+    // so it ends as if this one had been killed; the other placements make their heroes
+    // themselves and decide for themselves.
     Unsubscribe(hero);
     CharactersManager* cm = charactersManager.get();
-    if (!cm) return;
+    if (!cm || (placement != GamePlacement::Level && placement != GamePlacement::Runner)) return;
     for (Hero* other : cm->GetHeroes())
         if (other != &hero && !cm->IsEnemyRemoved(*other)) return;
     LoseLastHero(hero);

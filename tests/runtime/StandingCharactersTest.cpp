@@ -154,4 +154,16 @@ TEST_F(StandingTest, AHeroRespawnedOnAClosedInputGoesOnWhenItOpens) {
     Ticks(120);
     EXPECT_TRUE(finished);
 }
+TEST_F(StandingTest, AManualExampleWhoseHeroLeavesIsLeftToItsOwner) {
+    // The manual window makes its examples' heroes itself: the game does not end its play.
+    HeadlessPlay::Options options;
+    options.beforeInit = [](Game& g) { g.placement = GamePlacement::Manual; };
+    Start(OneRoutine(kBegin + R"(,{"id":2,"t":"ue","x":0,"y":2,"nxt":[]})"), options);
+    Frames(10);
+    ASSERT_NE(characters().CreateHero(NodeAt(1, 1)), nullptr);
+    Seconds(2);
+    EXPECT_TRUE(characters().GetHeroes().empty()) << "it left at the union end";
+    EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::None);
+    EXPECT_FALSE(game().paused());
+}
 }  // namespace
