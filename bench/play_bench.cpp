@@ -115,15 +115,14 @@ void PlayFrames(benchmark::State& state, std::shared_ptr<LevelInfo> level, bool 
         po.seed = seed;
         po.width = kWidth;
         po.height = kHeight;
+        po.unattended = true;
         LevelPlayer player(loop, level, po, {});
         for (int i = 0; i < skip; ++i) {
             player.StepFrame();
-            loop.device().Present();
         }
         const double c0 = CpuSeconds();
         for (int i = 0; i < frames; ++i) {
             player.StepFrame();
-            loop.device().Present();
         }
         frameMs = (CpuSeconds() - c0) * 1000.0 / frames;
         peak = PeakMemoryMB();

@@ -1,5 +1,8 @@
 #include "runtime/Level.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "audio/SoundManager.h"
 #include "camera/LevelCamera.h"
 #include "camera/RunnerCamera.h"
@@ -21,7 +24,9 @@
 #include "runtime/Game.h"
 #include "runtime/HelpDetail.h"
 #include "runtime/HelpWindow.h"
+#include "runtime/HeadlessPlay.h"
 #include "runtime/LevelRoutinesManager.h"
+#include "runtime/PlayTrace.h"
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RunnerRoutinesManager.h"
 #include "runtime/TaskSampler.h"
@@ -68,8 +73,7 @@ void Level::Awake() {
         }
         if (RoutinesManager* m = levelRoutinesManager.get()) m->game = g;
         if (RoutinesManager* m = runnerRoutinesManager.get()) m->game = g;
-        if (options().seed) g->random.Seed(*options().seed);
-        else g->random.Seed(GameRandom::RandomSeed());
+        g->random.Seed(GameRandom::RandomSeed());
     }
     if (engine::Button* b = pauseButton.get()) pauseClick_ = b->OnClick.Add([this] { OnPauseButtonClick(); });
     // The mode's level must be known before the indicators look for their tasks.
@@ -120,7 +124,8 @@ void Level::StartLevel() {
 
     // The level's content: the runner's assembled level, or the current level's.
     if (runner) {
-        levelInfo_ = Profile::runner ? Profile::runner->GetRunnerLevelInfo() : nullptr;
+        levelInfo_ = options().runnerLevel ? options().runnerLevel
+                                           : Profile::runner ? Profile::runner->GetRunnerLevelInfo() : nullptr;
     } else if (current) {
         levelInfo_ = current->info();
         if (levelInfo_) Profile::SetManualLevelId(levelInfo_->manualLevelId);
@@ -155,11 +160,10 @@ void Level::StartLevel() {
     gameEvents_ += g->OnLose.Add([this] { OnGameLose(); });
     gameEvents_ += g->OnFinish.Add([this](FinishResult r) { OnGameFinish(r); });
     if (engine::Trace::enabled()) {
-        const LevelsListProfile* list = Profile::currentLevelsList.get();
-        engine::Trace::Emit("play", {{"phase", "start"},
-                                     {"list", list ? list->prefix() : std::string()},
-                                     {"level", runner ? std::string() : levelInfo_->id},
-                                     {"placement", runner ? "Runner" : "Level"}});
+        std::string list = options().traceList;
+        if (list.empty() && Profile::currentLevelsList) list = Profile::currentLevelsList->prefix();
+        std::transform(list.begin(), list.end(), list.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        PlayTrace::Start(list, runner ? std::string() : levelInfo_->id, g->placement);
     }
     g->Init(levelInfo_);
     if (options().releaseStartAfter >= 0.0f)
@@ -210,6 +214,7 @@ void Level::OpenHelp(HelpDetail& detail) {
 }
 
 void Level::Update() {
+    if (levelInfo_ && !gameEnded && !holdsStart()) ++frames_;
     // The device's back key pauses when no window is open (windows take it first).
     if (engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape) && WindowsManager::isAllWindowsClosed())
         OnPauseButtonClick();
@@ -266,6 +271,7 @@ void Level::OnGameWin() {
     if (!g || gameEnded) return;
     gameEnded = true;
     g->interactive = false;
+    EndPlay(1, std::nullopt);
     CheckTasks(PlayTasks::Current());
     // The level that opens its skin opens it.
     if (const auto& current = Profile::currentLevel; current && Profile::currentLevelsList) {
@@ -282,6 +288,7 @@ void Level::OnGameLose() {
     if (!g || gameEnded) return;
     gameEnded = true;
     g->interactive = false;
+    EndPlay(2, std::nullopt);
     SetTaskTempValues(PlayTasks::Current());
     OpenTasksAfter(kLoseDelay, static_cast<int>(Mode::Lose));
 }
@@ -291,6 +298,7 @@ void Level::OnGameFinish(FinishResult result) {
     if (!g || gameEnded) return;
     gameEnded = true;
     g->interactive = false;
+    EndPlay(3, result);
     timer_.Kill();
     timer_ = engine::Tweens::Delay(lifeToken(), kFinishDelay, [this, result] {
         if (result == FinishResult::Finished)
@@ -336,4 +344,18 @@ void Level::ShowFinish() {
     SaveResults();
     SocialManager::ReportRecords();
     TasksWindow::Open(Mode::RunnerWin);
+}
+
+void Level::EndPlay(int outcome, std::optional<FinishResult> result) {
+    outcome_ = outcome;
+    result_ = result;
+    if (engine::Trace::enabled()) PlayTrace::End(Report());
+}
+
+std::string Level::Report() const {
+    const Game* g = game.get();
+    if (!g) return "{}";
+    static constexpr HeadlessPlay::Outcome kOutcomes[] = {HeadlessPlay::Outcome::None, HeadlessPlay::Outcome::Win,
+                                                          HeadlessPlay::Outcome::Lose, HeadlessPlay::Outcome::Finish};
+    return HeadlessPlay::Report(*g, kOutcomes[std::clamp(outcome_, 0, 3)], result_, frames_);
 }

@@ -12,7 +12,6 @@
 // Template fields: "game" (object with the Game, its RoutineItemsFactory and CharactersManager),
 // "levelRoutinesManager", "runnerRoutinesManager" (objects with them), "pauseButton" (object
 // with a Button), "startLevelMessage" (object with a StartLevelMessage).
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,8 +42,10 @@ public:
 
     // Start-up choices made outside the game (a test play, tests).
     struct Options {
-        // The same random draws every play.
-        std::optional<std::uint32_t> seed;
+        // The level a runner test play runs (else the runner list's assembled level).
+        std::shared_ptr<LevelInfo> runnerLevel;
+        // The list name the play's trace gives (else the current list's).
+        std::string traceList;
         // Unattended runs: release the start message and close help bubbles after these many
         // real seconds (negative: wait for the player).
         float releaseStartAfter = -1.0f;
@@ -85,6 +86,11 @@ public:
     void SaveResults();
     bool resultsSaved() const { return resultsSaved_; }
 
+    // The play's one-line JSON report (outcome, result, measured values, frames, tasks), as
+    // `tiberon-tool play` prints it; frames count from the moment the play may move.
+    std::string Report() const;
+    long long frames() const { return frames_; }
+
     void LoadFields(const engine::TemplateFields& fields) override;
 
 protected:
@@ -101,6 +107,8 @@ private:
     void OfferBooster(FinishResult result);
     void OpenTasksAfter(float seconds, int mode);
     bool holdsStart() const;
+    // The play has an outcome (1 win, 2 loss, 3 runner finish): kept for the report and traced.
+    void EndPlay(int outcome, std::optional<FinishResult> result);
 
     static inline engine::Ref<Level> instance_;
     static Options& Store();
@@ -108,6 +116,10 @@ private:
     bool started_ = false;
     bool contentMissing_ = false;
     bool resultsSaved_ = false;
+    // How the play ended so far, for the report.
+    int outcome_ = 0;
+    std::optional<FinishResult> result_;
+    long long frames_ = 0;
     engine::ConnectionGroup gameEvents_;
     engine::ScopedConnection pauseClick_;
     engine::ScopedConnection pauseHidden_;

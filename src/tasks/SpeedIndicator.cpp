@@ -33,7 +33,6 @@ void SpeedIndicator::OnDestroy() {
     TaskIndicator::OnDestroy();
 }
 
-void SpeedIndicator::Start() { StartShown(!task && !isRunner()); }
 
 float SpeedIndicator::CurrentSpeed() const {
     float top = 0.0f;

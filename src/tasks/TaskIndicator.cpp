@@ -27,9 +27,9 @@ void TaskIndicator::StartBase() {
     languageChange_ = Localizing::OnLanguageChange().Add([this] { OnLanguageChange(); });
 }
 
-void TaskIndicator::StartShown(bool hide) {
+void TaskIndicator::Start() {
     StartBase();
-    if (hide) {
+    if (hiddenThisPlay()) {
         Hide();
         return;
     }

@@ -49,9 +49,12 @@ protected:
     explicit TaskIndicator(TaskType type) : taskType(type) {}
     // The base start step: the task to follow and the language subscription.
     void StartBase();
-    // The usual start of a subclass: the base step, then hidden when `hide`, else its texts and
-    // its icon for 0.
-    void StartShown(bool hide);
+    // The usual start: the base step, then hidden when hiddenThisPlay(), else the texts and the
+    // icon for 0.
+    void Start() override;
+    // Whether this indicator has nothing to show this play (asked once its task is known): in
+    // level mode without a task, by default.
+    virtual bool hiddenThisPlay() const { return !task && !isRunner(); }
     // The last value the indicator showed (its subclass keeps it).
     virtual float shownValue() const { return 0.0f; }
     // A polled value: when it differs from `shown`, it is stored there and the icon (lit by

@@ -7,9 +7,9 @@ public:
     float oldTime = 0.0f;
 
     TimeIndicator() : TaskIndicator(TaskType::PlayTime) {}
+    bool hiddenThisPlay() const override { return !task; }
     float shownValue() const override { return oldTime; }
 
 protected:
-    void Start() override { StartShown(!task); }
     void Update() override;
 };

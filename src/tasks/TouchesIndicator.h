@@ -7,9 +7,9 @@ public:
     float oldTouches = 0.0f;
 
     TouchesIndicator() : TaskIndicator(TaskType::TouchesCount) {}
+    bool hiddenThisPlay() const override { return !task; }
     float shownValue() const override { return oldTouches; }
 
 protected:
-    void Start() override { StartShown(!task); }
     void Update() override;
 };

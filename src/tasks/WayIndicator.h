@@ -10,6 +10,5 @@ public:
     float shownValue() const override { return oldWay; }
 
 protected:
-    void Start() override { StartShown(!task && !isRunner()); }
     void Update() override;
 };

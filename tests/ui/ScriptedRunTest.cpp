@@ -141,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"({"event":"scene","name":"Bench"})"}, "--open MessageDialog: kind=huge: no such kind"},
         // The condition sends the hero right, to a closed input, unless it is tapped first:
         // a tap on its place on screen turns it left, to the end node.
-        ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "0.3 tap 540 978\n6 quit\n", 0,
+        ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "1 tap 540 1700\n+0.1 tap 540 978\n6 quit\n", 0,
                    {R"({"event":"play","phase":"start","level":"tap-switch","placement":"Level"})",
                     R"({"event":"sound","name":"manual_condition"})",
                     R"({"event":"play","phase":"end","outcome":"win","touches":1})"}, ""}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptedRunTest, UntouchedPlayHasNoEnd) {
-    const ToolRun r = Run("--play " + kTapLevel + " --seed 7 --trace", "0.3 tap 100 1500\n6 quit\n");
+    const ToolRun r = Run("--play " + kTapLevel + " --seed 7 --trace", "1 tap 540 1700\n+0.1 tap 100 1500\n6 quit\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("\"phase\":\"end\""), std::string::npos) << r.out;
 }
@@ -160,7 +160,7 @@ TEST_F(ScriptedRunTest, SameScriptAndSeedGiveTheSameTrace) {
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(first.out, second.out);
-    const std::string play = "0.3 tap 540 978\n4 quit\n";
+    const std::string play = "1 tap 540 1700\n+0.1 tap 540 978\n4 quit\n";
     const ToolRun p1 = Run("--play " + kTapLevel + " --trace --seed 3", play);
     const ToolRun p2 = Run("--play " + kTapLevel + " --trace --seed 3", play);
     EXPECT_EQ(p1.out, p2.out);
