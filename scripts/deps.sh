@@ -5,7 +5,7 @@ PKGS=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev li
   nlohmann-json3-dev libssl-dev libzip-dev zipcmp zipmerge ziptool libcurl4-openssl-dev
   libcpp-httplib-dev libsqlite3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-core xvfb xauth python3 ninja-build libutfcpp-dev
-  libcli11-dev libpqxx-dev libpq-dev postgresql)
+  libcli11-dev libpqxx-dev libpq-dev postgresql libpixman-1-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

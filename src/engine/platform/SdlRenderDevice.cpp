@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +64,8 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
             return nullptr;
         }
         d->renderer_ = SDL_CreateSoftwareRenderer(d->surface_);
+        d->frame_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(d->surface_->pixels),
+                                             d->surface_->pitch);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("Render", "cannot start video: {}", SDL_GetError());
@@ -100,6 +103,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     textures_.reset();
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (frame_) pixman_image_unref(frame_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
     if (imageStarted_) IMG_Quit();
@@ -352,6 +356,9 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
     const int j1 = static_cast<int>(std::ceil((bottom - clipY0) / tileH));
     if (static_cast<long long>(i1 - i0) * (j1 - j0) > 4096) return;  // a mis-set size; never flood the frame
     SDL_Color col = ToSdl(s.color);
+    // Untinted onto the offscreen frame itself: what the renderer has queued goes first.
+    const bool direct = frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
+    if (direct) SDL_RenderFlush(renderer_);
     SDL_SetTextureColorMod(pieces->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(pieces->texture, col.a);
     for (int j = j0; j < j1; ++j)
@@ -372,7 +379,11 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
                 src.h = dst.h = dy1 - dy0;
                 dst.x = dx0;
                 dst.y = dy0;
-                SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+                if (direct)
+                    pixman_image_composite32(PIXMAN_OP_OVER, pieces->premultiplied, nullptr, frame_, src.x, src.y, 0, 0,
+                                             dst.x, dst.y, dst.w, dst.h);
+                else
+                    SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
             }
         }
 }

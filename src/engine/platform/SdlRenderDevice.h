@@ -18,6 +18,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+union pixman_image;
 
 namespace engine::platform {
 
@@ -41,7 +42,9 @@ public:
     void DrawSprite(const Sprite& s) override;
     void DrawSliced(const Sliced& s) override;
     // Upright and unmirrored: the visible pieces of the picture made at the nearest step size
-    // (TextureCache::GetPieces), each copied 1:1 to its place in every tile on the screen.
+    // (TextureCache::GetPieces), each copied 1:1 to its place in every tile on the screen. On
+    // the offscreen frame the pieces are composited straight into its pixels (pixman's blends
+    // are several times faster than the software renderer's).
     void DrawTiled(const Sprite& area, float tileWidth, float tileHeight) override;
     void DrawText(const Text& t) override;
     void FillRect(const Rect& r, const Color& c) override;
@@ -69,6 +72,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // offscreen target
+    pixman_image* frame_ = nullptr;    // the offscreen target's pixels, for direct compositing
     bool videoStarted_ = false;
     bool imageStarted_ = false;
     std::unique_ptr<FontLibrary> fonts_;

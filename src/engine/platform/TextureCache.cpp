@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,14 @@ constexpr long long kMaxBakedPixels = 2560LL * 2560;
 
 std::size_t Bytes(const TextureCache::Entry& e) { return static_cast<std::size_t>(e.width) * e.height * 4u; }
 std::size_t PieceBytes(const TextureCache::Pieces& p) {
-    return static_cast<std::size_t>(p.atlasWidth) * p.atlasHeight * 4u;
+    return static_cast<std::size_t>(p.atlasWidth) * p.atlasHeight * 4u * 2u;  // texture and premultiplied copy
+}
+
+void FreePieces(TextureCache::Pieces& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.premultiplied) pixman_image_unref(p.premultiplied);
+    p.texture = nullptr;
+    p.premultiplied = nullptr;
 }
 // Pieces are found on a grid of blocks this many pixels wide: finer finds tighter pieces, and
 // more of them.
@@ -70,8 +78,7 @@ void TextureCache::Clear() {
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
         for (auto& [key, x] : p->composed)
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
-        for (auto& [key, x] : p->steps)
-            if (x.pieces.texture) SDL_DestroyTexture(x.pieces.texture);
+        for (auto& [key, x] : p->steps) FreePieces(x.pieces);
     }
     pictures_.clear();
     exactBytes_ = 0;
@@ -105,9 +112,8 @@ void TextureCache::EndFrame() {
         sweep(p->composed);
         for (auto it = p->steps.begin(); it != p->steps.end();) {
             if (frame_ - it->second.lastUsed > kKeepFrames) {
-                const Pieces& x = it->second.pieces;
-                pieceBytes_ -= std::min(pieceBytes_, PieceBytes(x));
-                if (x.texture) SDL_DestroyTexture(x.texture);
+                pieceBytes_ -= std::min(pieceBytes_, PieceBytes(it->second.pieces));
+                FreePieces(it->second.pieces);
                 it = p->steps.erase(it);
             } else {
                 ++it;
@@ -252,10 +258,22 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
         }
     }
     SDL_FreeSurface(src);
+    out.premultipliedPixels.resize(static_cast<size_t>(atlasW) * atlasH);
+    for (int y = 0; y < atlasH; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(atlas->pixels) + y * atlas->pitch);
+        for (int x = 0; x < atlasW; ++x) {
+            const Uint32 px = row[x], a = px >> 24;
+            auto mul = [a](Uint32 c) { return (c * a + 127) / 255; };
+            out.premultipliedPixels[static_cast<size_t>(y) * atlasW + x] =
+                (a << 24) | (mul((px >> 16) & 255) << 16) | (mul((px >> 8) & 255) << 8) | mul(px & 255);
+        }
+    }
+    out.premultiplied = pixman_image_create_bits(PIXMAN_a8r8g8b8, atlasW, atlasH, out.premultipliedPixels.data(), atlasW * 4);
     out.texture = SDL_CreateTextureFromSurface(renderer_, atlas);
     SDL_FreeSurface(atlas);
     if (!out.texture) {
         Log::Warn("Render", "cannot make a texture: {}", SDL_GetError());
+        FreePieces(out);
         out.pieces.clear();
         return false;
     }

@@ -19,6 +19,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+union pixman_image;
 
 namespace engine::platform {
 
@@ -67,6 +68,10 @@ public:
             int atlasX = 0, atlasY = 0, width = 0, height = 0;  // where it is in the texture
         };
         SDL_Texture* texture = nullptr;  // owned by the cache; null when the picture is clear
+        // The same pixels with their colours premultiplied by alpha, for compositing straight
+        // onto a frame in memory (owned by the cache; null when the picture is clear).
+        pixman_image* premultiplied = nullptr;
+        std::vector<std::uint32_t> premultipliedPixels;
         int width = 0, height = 0;       // the picture's size at this step
         int atlasWidth = 0, atlasHeight = 0;
         std::vector<Piece> pieces;
