@@ -20,6 +20,11 @@ std::filesystem::path& RootRef() {
 const std::filesystem::path& Resources::Root() { return RootRef(); }
 void Resources::SetRoot(std::filesystem::path root) { RootRef() = std::move(root); }
 
+bool Resources::RootHasContent() {
+    std::error_code ec;
+    return std::filesystem::is_directory(Root(), ec) && !std::filesystem::is_empty(Root(), ec) && !ec;
+}
+
 std::filesystem::path Resources::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
     // Refuse paths that climb out of the root: resource names come from data files.
     std::filesystem::path rel(path);

@@ -15,6 +15,8 @@ public:
     // Root comes from SetRoot, else $TIBERON_RESOURCES, else the build's resource folder.
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);
+    // Whether Root() is a folder with something in it (a game without it has nothing to show).
+    static bool RootHasContent();
 
     // Full file path of an existing resource file, trying the extensions in `extensions`
     // (each with its dot) after the bare path. Empty path when not found.

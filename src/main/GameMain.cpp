@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/OpenableWindows.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 #include "engine/Trace.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/ui/EventSystem.h"
@@ -106,6 +108,11 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& he
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!engine::Resources::RootHasContent()) {
+        std::fprintf(stderr, "tiberon: no game data: the resources folder %s is missing or empty\n",
+                     engine::Resources::Root().c_str());
+        return 2;
+    }
     for (const auto& a : args)
         if (a == "--play") return RunLevelPlayer(args);
     Arguments options;
@@ -131,11 +138,19 @@ int main(int argc, char** argv) {
     if (options.trace) engine::Trace::Enable();
     if (options.seed) GameRandom::SetRunSeed(*options.seed);
     // A screenshot or a script never touches the player's own progress unless a folder is named.
-    if (!options.dataDir.empty()) {
-        if (auto store = engine::Preferences::Open(options.dataDir)) engine::Preferences::SetCurrent(std::move(store));
-    } else if (!offscreen) {
-        if (auto store = engine::Preferences::Open(App::DataFolder()))
-            engine::Preferences::SetCurrent(std::move(store));
+    if (!options.dataDir.empty() || !offscreen) {
+        auto opened = engine::Preferences::OpenFolder(options.dataDir.empty() ? App::DataFolder()
+                                                                              : std::filesystem::path(options.dataDir));
+        using Failure = engine::Preferences::Opened::Failure;
+        if (opened.failure == Failure::InUse || opened.failure == Failure::Busy) {
+            // Another game (or program) has the player's progress: playing on would lose some.
+            std::fprintf(stderr, "tiberon: %s\n", opened.reason.c_str());
+            return 1;
+        }
+        if (opened.store)
+            engine::Preferences::SetCurrent(std::move(opened.store));
+        else
+            engine::Log::Error("App", "{}; the progress of this run is kept in memory only", opened.reason);
     }
 
     engine::Engine engine;

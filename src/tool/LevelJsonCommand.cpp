@@ -58,6 +58,6 @@ int RunLevelJson(const std::vector<std::string>& args) {
     return 0;
 }
 
-const ToolCommand::Registrar registrar("level-json", kUsage, RunLevelJson);
+const ToolCommand::Registrar registrar("level-json", kUsage, RunLevelJson, /*needsResources=*/false);
 
 }  // namespace

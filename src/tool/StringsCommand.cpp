@@ -310,6 +310,6 @@ int RunStrings(const std::vector<std::string>& args) {
     return RunCheck(root, listUnused);
 }
 
-const ToolCommand::Registrar registrar("strings", kUsage, RunStrings);
+const ToolCommand::Registrar registrar("strings", kUsage, RunStrings, /*needsResources=*/false);
 
 }  // namespace

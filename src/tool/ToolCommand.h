@@ -14,13 +14,14 @@ public:
     struct Entry {
         std::string usage;  // one line, shown by `tiberon-tool help`
         Run run;
+        bool needsResources = true;  // refused, with one line, when the game's data is missing
     };
 
     static std::map<std::string, Entry>& All();
 
     struct Registrar {
-        Registrar(const std::string& name, const std::string& usage, Run run) {
-            All()[name] = Entry{usage, std::move(run)};
+        Registrar(const std::string& name, const std::string& usage, Run run, bool needsResources = true) {
+            All()[name] = Entry{usage, std::move(run), needsResources};
         }
     };
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "tool/ToolCommand.h"
 
 std::map<std::string, ToolCommand::Entry>& ToolCommand::All() {
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
     if (it == all.end()) {
         std::fprintf(stderr, "tiberon-tool: unknown command \"%s\"\n", name.c_str());
         PrintUsage(stderr);
+        return 2;
+    }
+    if (it->second.needsResources && !engine::Resources::RootHasContent()) {
+        std::fprintf(stderr, "tiberon-tool: no game data: the resources folder %s is missing or empty\n",
+                     engine::Resources::Root().c_str());
         return 2;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
