@@ -7,9 +7,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/platform/UserDataFolder.h"
 #include "level/Info.h"
 #include "localization/Localizing.h"
+#include "localization/Strings.h"
 #include "profile/Profile.h"
 #include "social/SocialManager.h"
 #include "ui/ScenesManager.h"
@@ -48,6 +50,7 @@ void App::Awake() {
         for (const auto& e : Info::LoadErrors()) engine::Log::Error("App", "catalogue: {}", e);
     Profile::Init();
     if (WindowsManager* windows = WindowsManager::instance()) windows->sortingLayers = SortingLayers();
+    if (instance_.get() == this) saveFailedLink_ = engine::Preferences::OnSaveFailed.Add(&App::OnSaveFailed);
     SocialManager::Init();
 }
 
@@ -57,6 +60,8 @@ void App::OnEnable() {
     SoundManager::Init();
     ScenesManager::LoadScene(options_.firstScene.empty() ? std::string("SplashScreen") : options_.firstScene, true);
 }
+
+void App::OnSaveFailed(const std::string&) { WindowsManager::ShowError(Strings::Text("SaveFailed_Message")); }
 
 void App::OnDestroy() {
     if (instance_.get() == this) instance_.Reset();

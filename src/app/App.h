@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 
 class App : public engine::Component {
@@ -38,7 +39,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Tells the player, once for a run of failed saves, that progress waits in memory.
+    static void OnSaveFailed(const std::string& reason);
+
     static inline engine::Ref<App> instance_;
     static inline Options options_;
     bool started_ = false;
+    engine::ScopedConnection saveFailedLink_;
 };

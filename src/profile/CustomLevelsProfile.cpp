@@ -63,9 +63,9 @@ CustomLevelsProfile::LevelPtr CustomLevelsProfile::LoadLevelInfo(const std::stri
     std::shared_ptr<LevelInfo> content = LevelInfo::Parse(*text, &error);
     if (!content) {
         // Keep the text: the next SaveLevel would replace it with the empty content.
-        engine::Preferences::Current().SetString(StoredRecord::BackupKey(LevelKey(id)), *text);
-        Log::Error("Profile", "stored level \"{}\" is unreadable ({}); kept under \"{}\"", LevelKey(id), error,
-                   StoredRecord::BackupKey(LevelKey(id)));
+        auto backup = StoredRecord::KeepUnreadable(LevelKey(id), *text);
+        Log::Error("Profile", "stored level \"{}\" is unreadable ({}); {}", LevelKey(id), error,
+                   backup ? "kept under \"" + *backup + "\"" : "it could not be backed up");
         return level;
     }
     content->id = id;

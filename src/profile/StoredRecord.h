@@ -2,7 +2,8 @@
 // StoredRecord: reading and writing the profile's JSON records in the preferences store
 // without ever losing the player's data. A record whose text is not JSON, or not of the shape
 // its reader expects, reads as absent (the reader keeps its defaults); the bad text is logged
-// and copied to key + ".corrupt" first, so the next save cannot destroy it.
+// and copied to key + ".corrupt" first (or ".corrupt.2", ".corrupt.3", ... when earlier copies
+// hold other texts), so neither the next save nor a later bad text can destroy it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +30,15 @@ public:
 
     // The parsed record under `key`; empty when the key is absent or its text is unusable.
     static std::optional<engine::Json::Value> Read(std::string_view key, ShapeCheck check = &IsObject);
-    // Replaces the record; false (and a log line) when the store refused the write.
+    // Replaces the record; false when the store refused the write (it keeps the text in memory
+    // and writes it again at the next save).
     static bool Write(std::string_view key, std::string_view text);
 
-    // Key under which an unusable text is kept.
+    // Key under which the first unusable text of `key` is kept.
     static std::string BackupKey(std::string_view key);
+    // Keeps an unusable text of `key` under the first backup key that holds no other text (a
+    // text kept already is not copied again). The key used, or empty when it could not be kept.
+    static std::optional<std::string> KeepUnreadable(std::string_view key, const std::string& text);
 
     // Common shapes: an object; an object whose "lvl" (when present) is an array of objects.
     static bool IsObject(const engine::Json::Value& v) { return v.is_object(); }

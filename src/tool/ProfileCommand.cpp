@@ -9,7 +9,10 @@
 //                                                 start, which saves "Profile.Info"
 //   profile --data-dir DIR complete LIST LEVEL_ID a won run of that level of "preset" or "strong"
 //                                                 that meets its main task
-// Exit 0 on success, 1 when the store or the level cannot be used, 2 for bad arguments.
+// Exit 0 on success, 1 when the store or the level cannot be used or a change could not be saved
+// (with the reason on stderr), 2 for bad arguments. A data folder a game (or another tool) is
+// using is waited for a few seconds, then refused.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,6 +28,8 @@
 namespace {
 
 constexpr const char* kUsage = "profile --data-dir DIR show | init | complete preset|strong LEVEL_ID";
+// How long a data folder in use by another process is waited for.
+constexpr std::chrono::seconds kWaitForFolder{3};
 
 int Usage() {
     std::fprintf(stderr, "usage: tiberon-tool %s\n", kUsage);
@@ -61,6 +66,14 @@ void StartStores() {
     Profile::Init();
 }
 
+// 1, with the reason, when a change made by the command did not reach the disk.
+int Saved(int status, const std::string& what) {
+    auto& store = engine::Preferences::Current();
+    if (!store.hasUnsaved()) return status;
+    std::fprintf(stderr, "profile: %s could not be saved: %s\n", what.c_str(), store.writeError().c_str());
+    return 1;
+}
+
 int Show() {
     auto& store = engine::Preferences::Current();
     for (const auto& key : store.Keys())
@@ -71,7 +84,7 @@ int Show() {
 int Init() {
     StartStores();
     Profile::SetFirstRunDone(true);
-    return 0;
+    return Saved(0, "the profile");
 }
 
 // A result that meets the task's comparison with its target.
@@ -106,6 +119,7 @@ int Complete(const std::string& listName, const std::string& levelId) {
     }
     main.SetTempValue(main.RoundValue(value));
     main.SetLastValue(main.tempValue());
+    if (Saved(0, listName + " level " + levelId) != 0) return 1;
     std::printf("%s level %s: %s\n", listName.c_str(), levelId.c_str(),
                 level->state() == LevelState::Completed ? "Completed" : "not completed");
     return level->state() == LevelState::Completed ? 0 : 1;
@@ -113,9 +127,13 @@ int Complete(const std::string& listName, const std::string& levelId) {
 
 int Run(const std::vector<std::string>& args) {
     if (args.size() < 3 || args[0] != "--data-dir") return Usage();
-    auto store = engine::Preferences::Open(std::filesystem::path(args[1]));
+    auto opened = engine::Preferences::OpenFolder(std::filesystem::path(args[1]), kWaitForFolder);
+    auto& store = opened.store;
     if (!store) {
-        std::fprintf(stderr, "profile: cannot open the store in %s\n", args[1].c_str());
+        if (opened.failure == engine::Preferences::Opened::Failure::Unusable)
+            std::fprintf(stderr, "profile: cannot open the store in %s: %s\n", args[1].c_str(), opened.reason.c_str());
+        else
+            std::fprintf(stderr, "profile: %s\n", opened.reason.c_str());
         return 1;
     }
     if (!store->setAsideFile().empty())

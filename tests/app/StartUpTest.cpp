@@ -166,3 +166,15 @@ TEST_F(StartUpTest, TheBackKeyLeavesTheIntroOnlyWhenNoWindowIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(StartUpTest, AFailedSaveIsToldToThePlayer) {
+    Boot();
+    ASSERT_TRUE(RunUntilScene("Intro"));
+    ASSERT_TRUE(WindowsManager::isAllWindowsClosed());
+    engine::Preferences::OnSaveFailed.Invoke("database or disk is full");
+    Frames(40);
+    EXPECT_FALSE(WindowsManager::isAllWindowsClosed());
+    EXPECT_EQ(WindowsManager::openedWindowsCount(), 1);
+}
+}  // namespace

@@ -147,7 +147,11 @@ std::string FullDisk(const fs::path& dir) {
     if (!running.store || !running.store->writable()) return "cannot reopen for writing";
     if (limit.rlim_cur == RLIM_INFINITY) FillUp(dir / "filler");
     else ::setrlimit(RLIMIT_FSIZE, &limit);
+    int raised = 0;
+    engine::ScopedConnection told = Preferences::OnSaveFailed.Add([&](const std::string&) { ++raised; });
     if (running.store->SetString("Big", std::string(300000, 'b'))) return "a write past the free space succeeded";
+    running.store->SetString("Big", std::string(300000, 'b'));
+    if (raised != 1) return "a run of refused saves was told " + std::to_string(raised) + " times";
     fs::remove(dir / "filler", ec);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     if (!running.store->SetString("After", "v")) return "no write once space came back: " + running.store->writeError();

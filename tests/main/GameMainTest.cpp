@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ProgramRun.h"
+#include "engine/Preferences.h"
 
 namespace {
 
@@ -58,6 +60,42 @@ TEST_F(GameMainTest, BadArgumentsGiveOneLineAndExitTwo) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.err.rfind("tiberon: ", 0), 0u) << args << ": " << r.err;
     }
+}
+
+TEST_F(GameMainTest, WithoutItsResourcesTheGameAndTheToolsSaySoAndExitTwo) {
+    const fs::path empty = dir / "resources";
+    fs::create_directories(empty);
+    struct Case {
+        const char* program;
+        std::string args;
+    };
+    const std::string level = std::string(TIBERON_TEST_DATA_DIR) + "/levels/runtime/taps-level.json";
+    const Case cases[] = {{TIBERON_GAME_PATH, "--screenshot " + (dir / "x.png").string() + " --at 1"},
+                          {TIBERON_GAME_PATH, "--play " + level + " --screenshot " + (dir / "x.png").string() + " --at 1"},
+                          {TIBERON_TOOL_PATH, "play " + level},
+                          {TIBERON_TOOL_PATH, "runner-level"},
+                          {TIBERON_TOOL_PATH, "profile --data-dir " + (dir / "data").string() + " init"}};
+    for (const fs::path& root : {empty, dir / "no-such-folder"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.program) + " " + c.args + " with " + root.string());
+            const GameRun r = testsupport::RunProgram(c.program, c.args, "TIBERON_RESOURCES=" + testsupport::Quote(root.string()));
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find("resources folder"), std::string::npos) << r.err;
+            EXPECT_FALSE(fs::exists(dir / "x.png"));
+        }
+    }
+}
+
+TEST_F(GameMainTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
+    auto first = engine::Preferences::OpenFolder(dir / "data");
+    ASSERT_TRUE(first.store);
+    GameRun r = Run("--data-dir " + (dir / "data").string() + " --screenshot " + (dir / "x.png").string() + " --at 0.1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("in use by another process"), std::string::npos) << r.err;
+    first.store.reset();
+    r = Run("--data-dir " + (dir / "data").string() + " --screenshot " + (dir / "x.png").string() + " --at 0.1");
+    EXPECT_EQ(r.status, 0) << r.err;
 }
 
 }  // namespace

@@ -143,6 +143,18 @@ TEST_F(ProfileTest, DamagedRecordFallsBackForItselfOnly) {
     }
 }
 
+TEST_F(ProfileTest, EachUnreadableTextOfARecordIsKept) {
+    // Two different damaged texts met on two starts each keep their copy; the same damaged
+    // text read again is not copied twice.
+    for (const char* text : {R"({"fd":1,"sc":0)", R"({"fd":1,"sc":0)", R"("second damage")"}) {
+        Store().SetString("Profile.Info", text);
+        Profile::Init();
+    }
+    EXPECT_EQ(Stored("Profile.Info.corrupt"), R"({"fd":1,"sc":0)");
+    EXPECT_EQ(Stored("Profile.Info.corrupt.2"), R"("second damage")");
+    EXPECT_FALSE(Store().HasKey("Profile.Info.corrupt.3"));
+}
+
 TEST_F(ProfileTest, RunnerResultsAreSavedAtOnce) {
     Profile::Init();
     Profile::currentLevelsList = Profile::runner;

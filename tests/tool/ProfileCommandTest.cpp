@@ -1,6 +1,7 @@
 // Contract of `tiberon-tool profile --data-dir DIR show|init|complete LIST LEVEL_ID`: the stored
 // records as the game writes them, checkable from outside the game.
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -94,3 +95,45 @@ TEST_F(ProfileCommandTest, ShowKeepsEachValueOnItsLine) {
     ASSERT_EQ(show.status, 0);
     EXPECT_EQ(show.out, "Custom.Level1={\\n\"id\":\"1\",\\n\"v\":\"a\\\\\\\\b\"}\n");
 }
+
+TEST_F(ProfileCommandTest, AFailedSaveIsExitOneWithTheReason) {
+    ASSERT_EQ(Tool("init").status, 0);
+    const std::string before = Tool("show").out;
+    // No file may grow past a few kilobytes: the store can be read but not written.
+    const auto r = testsupport::RunProgram(
+        "/bin/sh", "-c " + testsupport::Quote("trap '' XFSZ; ulimit -f 8; exec " + testsupport::Quote(TIBERON_TOOL_PATH) +
+                                           " profile --data-dir " + testsupport::Quote((dir_ / "data").string()) +
+                                           " complete preset 2"));
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out.find("Completed"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("could not be saved"), std::string::npos) << r.err;
+    EXPECT_EQ(Tool("show").out, before);  // the store is as it was
+}
+
+TEST_F(ProfileCommandTest, AFolderInUseIsWaitedForThenRefused) {
+    ASSERT_EQ(Tool("init").status, 0);
+    {
+        auto game = engine::Preferences::OpenFolder(dir_ / "data");  // a game playing on the folder
+        ASSERT_TRUE(game.store);
+        auto r = Tool("complete preset 2");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("in use by another process"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Tool("complete preset 2").status, 0);
+}
+
+TEST_F(ProfileCommandTest, TwoToolsAtOnceBothKeepTheirCompletion) {
+    ASSERT_EQ(Tool("init").status, 0);
+    const std::string tool = testsupport::Quote(TIBERON_TOOL_PATH) + " profile --data-dir " +
+                             testsupport::Quote((dir_ / "data").string());
+    const auto both = testsupport::RunProgram(
+        "/bin/sh", "-c " + testsupport::Quote(tool + " complete preset 2 & a=$!; " + tool + " complete preset 3 & b=$!; " +
+                                           "wait $a; echo a=$?; wait $b; echo b=$?"));
+    EXPECT_NE(both.out.find("a=0"), std::string::npos) << both.out << both.err;
+    EXPECT_NE(both.out.find("b=0"), std::string::npos) << both.out << both.err;
+    const std::string levels = Line(Tool("show").out, "Preset.Levels");
+    EXPECT_NE(levels.find(R"({"id":"2","s":1,)"), std::string::npos) << levels;
+    EXPECT_NE(levels.find(R"({"id":"3","s":1,)"), std::string::npos) << levels;
+}
+
