@@ -4,8 +4,8 @@
 // transaction, durable when it returns, and a killed process leaves each value either old or
 // new.
 //
-// A data folder belongs to one process at a time: opening claims it until the store is
-// destroyed. Only a store SQLite reports as damaged is renamed aside (never emptied over the
+// A data folder belongs to one process at a time: opening claims it for this process until the
+// store (and any other store of this process on the folder) is destroyed. Only a store SQLite reports as damaged is renamed aside (never emptied over the
 // player's data), after every record that can still be read is copied into the fresh one; a
 // store locked by another program is waited for a few seconds and then refused; a store that
 // cannot be written (a full disk, a read-only folder) is kept as it is and opened for reading.
@@ -116,7 +116,7 @@ private:
     sqlite3_stmt* del_ = nullptr;
     std::filesystem::path file_;
     std::filesystem::path setAside_;
-    std::unique_ptr<platform::FolderLock> lock_;
+    std::shared_ptr<platform::FolderLock> lock_;
     bool writable_ = true;
     bool failing_ = false;
     std::string writeError_;

@@ -5,13 +5,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <thread>
 
 namespace engine::platform {
 
-std::unique_ptr<FolderLock> FolderLock::Claim(const std::filesystem::path& folder, const std::string& name,
+namespace {
+// The claims this process holds, by lock file.
+std::map<std::string, std::weak_ptr<FolderLock>>& Held() {
+    static std::map<std::string, std::weak_ptr<FolderLock>> held;
+    return held;
+}
+}  // namespace
+
+std::shared_ptr<FolderLock> FolderLock::Claim(const std::filesystem::path& folder, const std::string& name,
                                               std::chrono::milliseconds wait, Status& status) {
-    const std::string file = (folder / name).string();
+    std::error_code ec;
+    std::string file = std::filesystem::weakly_canonical(folder / name, ec).string();
+    if (ec || file.empty()) file = (folder / name).string();
+    if (auto mine = Held()[file].lock()) {
+        status = Status::Held;
+        return mine;
+    }
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -22,7 +37,9 @@ std::unique_ptr<FolderLock> FolderLock::Claim(const std::filesystem::path& folde
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             status = Status::Held;
-            return std::unique_ptr<FolderLock>(new FolderLock(fd));
+            std::shared_ptr<FolderLock> lock(new FolderLock(fd));
+            Held()[file] = lock;
+            return lock;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
             // A file system without locks: the folder is used unclaimed, as before.
