@@ -93,6 +93,7 @@ class Routine:
         return self.attach(self.node(t, x, self.cursor, k, v))
 
     def end(self, t="e", gap=3.0):
+        # (t "ue": a runner routine's way out)
         self.cursor += gap
         nid = self.node(t, 0, self.cursor, links=0)
         self.link(self.tail, nid, self.tail_slot)
