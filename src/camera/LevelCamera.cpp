@@ -13,6 +13,7 @@
 #include "runtime/Node.h"
 #include "runtime/Routine.h"
 #include "runtime/RoutinesManager.h"
+#include "ui/SafeArea.h"
 
 TIBERON_COMPONENT(LevelCamera);
 
@@ -108,7 +109,7 @@ void LevelCamera::AdjustToBounds(const engine::Rect& bounds, bool animate) {
     bounds_ = bounds;
     hasBounds_ = true;
     const engine::Screen& screen = engine::Screen::Current();
-    auto view = CameraFraming::FrameLevel(bounds, screen.width(), screen.height(), screen.safeArea(),
+    auto view = CameraFraming::FrameLevel(bounds, screen.width(), screen.height(), SafeArea::GetSafeArea(),
                                           bannerShown_ ? bannerHeight_ : 0.0f);
     engine::GameObject* go = cam->gameObject();
     engine::Vector3 target{view.position.x, view.position.y, go->position().z};

@@ -15,6 +15,7 @@
 #include "runtime/Node.h"
 #include "runtime/Routine.h"
 #include "runtime/RoutinesManager.h"
+#include "ui/SafeArea.h"
 
 TIBERON_COMPONENT(RunnerCamera);
 
@@ -70,7 +71,7 @@ void RunnerCamera::Adjust() {
     canvasScale = CameraFraming::CanvasScale(screen.aspect());
     topPadding = 0.0f;
     bottomPadding = 200.0f / canvasScale;
-    auto in = CameraFraming::SafeInsets(screen.height(), screen.safeArea());
+    auto in = CameraFraming::SafeInsets(screen.height(), SafeArea::GetSafeArea());
     safeAreaTop = in.top;
     safeAreaBottom = in.bottom;
     bannerHeight = bannerShown_ ? bannerCanvasHeight_ / canvasScale : 0.0f;

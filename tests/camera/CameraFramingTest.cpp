@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
+#include "ui/SafeArea.h"
 
 namespace {
 
@@ -93,9 +94,30 @@ TEST(BackgroundParallax, LayersMoveAgainstTheCameraAndWrap) {
 
 class CameraComponents : public ::testing::Test {
 protected:
+    CameraComponents() { SafeArea::isLong = false; }
+    ~CameraComponents() override { SafeArea::isLong = false; }
     engine::Engine engine;
     engine::Screen screen{1080, 2340};
 };
+
+TEST_F(CameraComponents, BothCamerasKeepTheTallScreensBottomStripFree) {
+    // A scene's safe-area panel has seen the tall screen: 85 pixels at the bottom stay free.
+    engine::GameObject::Create("SafeArea")->AddComponent<SafeArea>();
+    ASSERT_TRUE(SafeArea::isLong);
+    auto* go = engine::GameObject::Create("LevelCamera");
+    auto* cam = go->AddComponent<engine::Camera>();
+    auto* level = go->AddComponent<LevelCamera>();
+    level->AdjustToBounds({-5, -5, 10, 40}, false);
+    auto want = CameraFraming::FrameLevel({-5, -5, 10, 40}, 1080, 2340, {0, 85, 1080, 2340 - 85}, 0);
+    auto raw = CameraFraming::FrameLevel({-5, -5, 10, 40}, 1080, 2340, screen.safeArea(), 0);
+    ASSERT_NE(want.orthographicSize, raw.orthographicSize);
+    EXPECT_NEAR(cam->orthographicSize(), want.orthographicSize, 1e-4);
+    EXPECT_NEAR(go->position().y, want.position.y, 1e-4);
+
+    auto* runner = engine::GameObject::Create("RunnerCamera")->AddComponent<RunnerCamera>();
+    runner->Adjust();
+    EXPECT_NEAR(runner->safeAreaBottom, 85.0f * 1920.0f / 2340.0f, 1e-3);
+}
 
 TEST_F(CameraComponents, LevelCameraJumpsThenGlidesOnRealTime) {
     auto* go = engine::GameObject::Create("LevelCamera");
