@@ -1,8 +1,11 @@
 // The game binary from the outside: screenshots from start-up and its answers to bad arguments.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +54,31 @@ TEST_F(GameMainTest, ScreenshotOfTheSplashIsAPngOfTheAskedSize) {
     };
     EXPECT_EQ(be32(16), 540u);
     EXPECT_EQ(be32(20), 960u);
+}
+
+TEST_F(GameMainTest, TheIntrosBandStaysInsideItsThreeByFourViewport) {
+    // On 1080 x 1920 the intro draws into a 3:4 band of 1440 rows; the letterbox above and below
+    // stays black, however far its backdrop reaches.
+    const fs::path png = dir / "intro.png";
+    GameRun r = Run("--screenshot " + png.string() + " --at 6 --size 1080x1920");
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->h, 1920);
+    int drawnRows = 0, firstRow = -1;
+    for (int y = 0; y < shot->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(shot->pixels) + y * shot->pitch);
+        bool drawn = false;
+        for (int x = 0; x < shot->w && !drawn; x += 8) drawn = (row[x] & 0xFFFFFFu) != 0;
+        if (drawn && firstRow < 0) firstRow = y;
+        drawnRows += drawn ? 1 : 0;
+    }
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(drawnRows, 1440);
+    EXPECT_EQ(firstRow, 240);
 }
 
 TEST_F(GameMainTest, BadArgumentsGiveOneLineAndExitTwo) {

@@ -131,15 +131,28 @@ void SceneRenderer::Render() {
             items.push_back({nullptr, k, SignatureHash(camSig).Add(1).value()});
         for (Renderer* r : Collect(*cam)) items.push_back({r, k, SignatureHash(camSig).Add(r->DrawSignature()).value()});
     }
+    // A camera with a viewport draws only inside it (a picture larger than its view must not
+    // spill into the letterbox); full-screen cameras draw unclipped.
+    bool clipped = false;
+    auto unclip = [&] {
+        if (clipped) device_.SetClip(nullptr);
+        clipped = false;
+    };
     auto draw = [&](const Item& it) {
+        const Camera& cam = contexts[it.camera].camera();
+        const Rect px = cam.pixelRect(screen_);
+        const Rect onDevice(px.x, static_cast<float>(screen_.height()) - px.yMax(), px.width, px.height);
+        if (cam.viewport != Rect(0.0f, 0.0f, 1.0f, 1.0f)) {
+            device_.SetClip(&onDevice);
+            clipped = true;
+        } else {
+            unclip();
+        }
         if (it.renderer) {
             it.renderer->Draw(contexts[it.camera]);
             return;
         }
-        const Camera& cam = contexts[it.camera].camera();
-        Rect px = cam.pixelRect(screen_);
-        device_.FillRect(Rect(px.x, static_cast<float>(screen_.height()) - px.yMax(), px.width, px.height),
-                         cam.backgroundColor.WithAlpha(1.0f));
+        device_.FillRect(onDevice, cam.backgroundColor.WithAlpha(1.0f));
     };
 
     // A caching first camera keeps, in an offscreen picture, the leading run of draws that did
@@ -163,6 +176,7 @@ void SceneRenderer::Render() {
             useLayer = true;
         } else if (device_.BeginLayer(kCacheLayer, cameras.front()->backgroundColor.WithAlpha(1.0f))) {
             for (size_t i = 0; i < stable; ++i) draw(items[i]);
+            unclip();
             device_.EndLayer();
             layerSignatures_.assign(lastSignatures_.begin(), lastSignatures_.begin() + static_cast<std::ptrdiff_t>(stable));
             layerDrawn_ = true;
@@ -179,6 +193,7 @@ void SceneRenderer::Render() {
         if (i >= fromLayer) draw(items[i]);
         if (items[i].renderer) drawn_.push_back(items[i].renderer);
     }
+    unclip();
     lastSignatures_.clear();
     for (const Item& it : items) lastSignatures_.push_back(it.signature);
 

@@ -110,6 +110,45 @@ TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
     EXPECT_EQ(Pixel(150, 100), 0x00FF00u);
 }
 
+// A camera with a viewport band draws nothing outside it, however large its pictures, and the
+// full-screen camera after it is not held to the band.
+TEST_F(SdlDrawingTest, ACameraDrawsOnlyInsideItsViewport) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    GameObject* bandObj = GameObject::Create("Band");
+    bandObj->SetPosition({0, 0, -10});
+    auto* band = bandObj->AddComponent<Camera>();
+    band->SetOrthographicSize(1.0f);
+    band->viewport = Rect(0.0f, 0.25f, 1.0f, 0.5f);  // rows 50 to 150 of the 200
+    band->backgroundColor = Color(0, 0, 1);
+    band->cullingMask = 1u << 8;
+    GameObject* big = GameObject::Create("Big");
+    big->SetLayer(8);
+    big->SetLocalScale({100, 100, 1});  // far larger than the view
+    big->AddComponent<SpriteRenderer>()->sprite = "UI/white";
+    GameObject* overObj = GameObject::Create("Over");
+    overObj->SetPosition({0, 0, -10});
+    auto* over = overObj->AddComponent<Camera>();
+    over->SetOrthographicSize(1.0f);
+    over->depth = 1;
+    over->clearFlags = Camera::ClearFlags::DepthOnly;
+    over->cullingMask = 1u << 9;
+    GameObject* corner = GameObject::Create("Corner");
+    corner->SetLayer(9);
+    corner->SetPosition({-0.8f, 0.8f, 0});  // the top-left corner, outside the band
+    corner->AddComponent<SpriteRenderer>()->sprite = "UI/white";
+    renderer.clearColor = Color::Black();
+    renderer.Render();
+    int insideRows = 0;
+    for (int y = 0; y < 200; ++y) insideRows += Pixel(100, y) == 0xFFFFFFu ? 1 : 0;
+    EXPECT_EQ(insideRows, 100);
+    EXPECT_EQ(Pixel(100, 49), 0x000000u);
+    EXPECT_EQ(Pixel(100, 50), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(100, 149), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(100, 150), 0x000000u);
+    EXPECT_EQ(Pixel(20, 20), 0xFFFFFFu);  // the later full-screen camera draws where it likes
+}
+
 // The still draws of the cameras after a caching first camera join its picture; moving ones
 // are drawn each frame, and a still one that changes or goes away is drawn anew.
 TEST_F(SdlDrawingTest, StillPartsOfLaterCamerasAreCachedAndKeptCorrect) {
