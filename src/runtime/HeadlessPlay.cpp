@@ -53,8 +53,10 @@ float RoundEven(float v) { return std::nearbyint(v); }
 }  // namespace
 
 HeadlessPlay::HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options) : options_(std::move(options)) {
-    std::stable_sort(options_.taps.begin(), options_.taps.end(),
-                     [](const Tap& a, const Tap& b) { return a.seconds < b.seconds; });
+    // Recorded taps (with frames) come in frame order, scripted ones in time order.
+    std::stable_sort(options_.taps.begin(), options_.taps.end(), [](const Tap& a, const Tap& b) {
+        return (a.frame >= 0 && b.frame >= 0) ? a.frame < b.frame : a.seconds < b.seconds;
+    });
     // Clamped so that an absurd time limit cannot overflow the frame count.
     const double allowed = std::clamp(static_cast<double>(options_.maxSeconds), 0.0, 1e12);
     maxFrames_ = static_cast<long long>(std::ceil(allowed / kFrameStep)) * kFrameAllowance + kExtraFrames;
@@ -103,8 +105,10 @@ bool HeadlessPlay::isOver() const {
 
 void HeadlessPlay::ApplyDueTaps() {
     const float now = game_->playTime();
-    while (nextTap_ < options_.taps.size() && options_.taps[nextTap_].seconds <= now) {
+    auto due = [&](const Tap& tap) { return tap.frame >= 0 ? tap.frame <= frames_ : tap.seconds <= now; };
+    while (nextTap_ < options_.taps.size() && due(options_.taps[nextTap_])) {
         const Tap& tap = options_.taps[nextTap_++];
+        appliedTaps_.push_back(Tap{now, tap.routineId, tap.nodeId, frames_});
         RoutinesManager* rm = game_->routinesManager.get();
         Routine* routine = rm ? rm->GetRoutineById(tap.routineId) : nullptr;
         Node* node = routine ? routine->GetNodeById(tap.nodeId) : nullptr;

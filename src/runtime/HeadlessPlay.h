@@ -29,6 +29,8 @@ public:
         float seconds = 0.0f;  // play time since the game started
         int routineId = 0;
         int nodeId = 0;
+        // When 0 or more: the tap lands before that frame of the play instead (a recording).
+        long long frame = -1;
     };
     struct Options {
         float maxSeconds = 600.0f;  // of game time
@@ -71,6 +73,8 @@ public:
     long long frames() const { return frames_; }
     // Taps that found no live manual node when they were due.
     int missedTaps() const { return missedTaps_; }
+    // The taps as they landed: each with the frame of the play it landed before.
+    const std::vector<Tap>& appliedTaps() const { return appliedTaps_; }
 
     // Every task of the level, in order, judged on the play's measurements so far.
     std::vector<TaskResult> JudgeTasks() const;
@@ -108,5 +112,6 @@ private:
     long long maxFrames_ = 0;
     size_t nextTap_ = 0;
     int missedTaps_ = 0;
+    std::vector<Tap> appliedTaps_;
     std::vector<engine::ScopedConnection> links_;
 };
