@@ -146,6 +146,18 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
     if (!Drawable(s.width, s.height, s.color)) return;
     bool whole = s.source.x == 0.0f && s.source.y == 0.0f && s.source.width == 1.0f && s.source.height == 1.0f;
     if (!whole && !(s.source.width > 0.0f && s.source.height > 0.0f)) return;
+    // A picture of one colour, upright (or turned by half turns): a filled rectangle.
+    std::uint32_t solid = 0;
+    if (std::fmod(s.angle, 180.0f) == 0.0f && textures_->SolidColour(s.picture, solid)) {
+        const float x = s.pivot.x - (s.angle == 0.0f ? s.pivotX : 1.0f - s.pivotX) * s.width;
+        const float y = s.pivot.y - (s.angle == 0.0f ? s.pivotY : 1.0f - s.pivotY) * s.height;
+        const Color c(s.color.r * ((solid >> 16) & 255) / 255.0f, s.color.g * ((solid >> 8) & 255) / 255.0f,
+                      s.color.b * (solid & 255) / 255.0f, s.color.a);
+        // Whole pixels, as a copy of the picture would cover them.
+        const float x0 = std::round(x), y0 = std::round(y);
+        FillRect(Rect(x0, y0, std::max(1.0f, std::round(s.width)), std::max(1.0f, std::round(s.height))), c);
+        return;
+    }
     // A part of a picture is rasterised for the size the whole picture would have.
     float fullW = whole ? s.width : s.width / s.source.width;
     float fullH = whole ? s.height : s.height / s.source.height;
@@ -415,6 +427,24 @@ void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
     const SDL_Rect whole{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                          static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
     BeforeDraw(k.a == 255 ? &whole : nullptr);
+    if (k.a < 255 && frame_ && !onLayer_) {
+        // A see-through fill (a dim over the screen) blended by pixman straight into the
+        // offscreen frame, after what the renderer has queued.
+        int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+        int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+        x0 = std::max(x0, clipped_ ? clipRect_[0] : 0);
+        y0 = std::max(y0, clipped_ ? clipRect_[1] : 0);
+        x1 = std::min(x1, clipped_ ? clipRect_[0] + clipRect_[2] : width());
+        y1 = std::min(y1, clipped_ ? clipRect_[1] + clipRect_[3] : height());
+        if (x0 >= x1 || y0 >= y1) return;
+        SDL_RenderFlush(renderer_);
+        auto premultiplied = [&k](Uint8 v) { return static_cast<uint16_t>((v * k.a + 127) / 255 * 257); };
+        const pixman_color_t colour{premultiplied(k.r), premultiplied(k.g), premultiplied(k.b), static_cast<uint16_t>(k.a * 257)};
+        const pixman_rectangle16_t box{static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<uint16_t>(x1 - x0),
+                                       static_cast<uint16_t>(y1 - y0)};
+        pixman_image_fill_rectangles(PIXMAN_OP_OVER, frame_, &colour, 1, &box);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
     // An opaque fill needs no blending, which the software renderer does per pixel.
     SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -430,6 +460,10 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
                std::max(0, static_cast<int>(std::ceil(clip->width))), std::max(0, static_cast<int>(std::ceil(clip->height)))};
+    clipRect_[0] = r.x;
+    clipRect_[1] = r.y;
+    clipRect_[2] = r.w;
+    clipRect_[3] = r.h;
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

@@ -85,6 +85,7 @@ private:
     std::unordered_map<int, Layer> layers_;
     bool clearPending_ = false;
     bool clipped_ = false;
+    int clipRect_[4] = {0, 0, 0, 0};  // x, y, width, height while clipped_
     bool onLayer_ = false;
     std::uint32_t clearColor_ = 0;  // 0xRRGGBB
 };

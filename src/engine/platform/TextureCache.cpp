@@ -319,6 +319,30 @@ Vector3 TextureCache::NaturalSize(std::string_view picture) {
     return p->broken ? Vector3() : p->natural;
 }
 
+bool TextureCache::SolidColour(std::string_view picture, std::uint32_t& rgb) {
+    Picture* p = Lookup(picture);
+    if (p->broken) return false;
+    if (p->solid < 0) {
+        p->solid = 0;
+        // Looked at once, small: a picture of one colour is one colour at every size.
+        if (SDL_Surface* s = p->svg ? RasteriseSurface(*p, 16, 16) : nullptr) {
+            const Uint32 first = *static_cast<const Uint32*>(s->pixels);
+            bool same = (first >> 24) == 255;
+            for (int y = 0; y < s->h && same; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w && same; ++x) same = row[x] == first;
+            }
+            if (same) {
+                p->solid = 1;
+                p->solidRgb = first & 0xFFFFFFu;
+            }
+            SDL_FreeSurface(s);
+        }
+    }
+    rgb = p->solidRgb;
+    return p->solid == 1;
+}
+
 TextureCache::Entry TextureCache::RasteriseBucket(Picture& p, int bucket) {
     // Keep the picture's own aspect: the larger side gets the bucket size.
     int w = bucket, h = bucket;

@@ -57,6 +57,9 @@ public:
                     std::uint32_t rgba);
     // The picture's own size in pixels; zero when missing.
     Vector3 NaturalSize(std::string_view picture);
+    // Whether the picture is one opaque colour all over (a plain panel or a dim), and which
+    // (0xRRGGBB): such a picture is drawn as a filled rectangle, which costs far less.
+    bool SolidColour(std::string_view picture, std::uint32_t& rgb);
 
     // A mostly transparent picture kept as its visible parts only: each group of touching
     // non-transparent pixels is cut out at its bounding box and packed into one small texture,
@@ -117,6 +120,8 @@ private:
         };
         std::unordered_map<int, Stepped> steps;           // visible parts, by Step()
         int recentRasters = 0;                            // exact sizes made in this window
+        int solid = -1;                                   // -1 not looked at yet, 0 no, 1 yes
+        std::uint32_t solidRgb = 0;
     };
     Picture* Lookup(std::string_view picture);
     Entry Rasterise(Picture& p, int width, int height);
