@@ -1,9 +1,13 @@
 #include "tasks/TasksWindow.h"
 
+#include <optional>
+
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Invariant.h"
 #include "engine/Log.h"
+#include "engine/OpenableWindows.h"
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
@@ -13,12 +17,43 @@
 #include "profile/Profile.h"
 #include "profile/Settings.h"
 #include "runtime/Level.h"
+#include "tasks/PlayTasks.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MenuScenes.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(TasksWindow);
+
+// `--open TasksWindow mode=LevelWin list=preset level=3`: that level of that list current (the
+// runner list ignores the level), every result as if the play had ended with `result` (a number
+// for each task, 0 without it).
+TIBERON_OPENABLE_WINDOW("TasksWindow", {"mode", "list", "level", "result"},
+                        [](const engine::OpenableWindows::Request& r) -> std::string {
+    std::optional<TasksWindow::Mode> mode;
+    const std::string name = r.Get("mode", "Preview");
+    for (int m = 0; m <= static_cast<int>(TasksWindow::Mode::Editor); ++m)
+        if (TasksWindow::ModeName(static_cast<TasksWindow::Mode>(m)) == name) mode = static_cast<TasksWindow::Mode>(m);
+    if (!mode) return "mode=" + name + ": expected Preview, Runner, Start, Pause, Lose, LevelWin, RunnerWin or Editor";
+    const std::string listName = r.Get("list", "preset");
+    std::shared_ptr<LevelsListProfile> list = listName == "preset"   ? std::shared_ptr<LevelsListProfile>(Profile::preset)
+                                              : listName == "strong" ? std::shared_ptr<LevelsListProfile>(Profile::strong)
+                                              : listName == "runner" ? std::shared_ptr<LevelsListProfile>(Profile::runner)
+                                                                     : nullptr;
+    if (!list) return "list=" + listName + ": expected preset, strong or runner";
+    Profile::currentLevelsList = list;
+    if (list != Profile::runner) {
+        const std::string id = r.Get("level", "1");
+        auto level = list->GetLevel(id) ? list->LoadLevelInfo(id) : nullptr;
+        if (!level) return "level=" + id + ": no such level in the " + listName + " list";
+        Profile::currentLevel = level;
+    }
+    const auto result = engine::Invariant::ParseDouble(r.Get("result", "0"));
+    if (!result) return "result=" + r.Get("result") + ": expected a number";
+    for (const auto& t : PlayTasks::Current())
+        if (t) t->SetTempValue(static_cast<float>(*result));
+    return TasksWindow::Open(*mode) ? std::string() : std::string("the tasks window cannot be made");
+});
 
 namespace {
 
