@@ -64,6 +64,7 @@ public:
     static TasksWindow* Open(Mode mode);
 
     void OnOutsideClick() override;
+    void AddTraceFields(engine::Trace::Fields& fields) const override { fields["mode"] = std::string(ModeName(mode)); }
     // Whether the window has built itself for its mode.
     bool built() const { return built_; }
     // The buttons shown now (none until the verdict in LevelWin).

@@ -141,11 +141,48 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"({"event":"scene","name":"Bench"})"}, "--open MessageDialog: kind=huge: no such kind"},
         // The condition sends the hero right, to a closed input, unless it is tapped first:
         // a tap on its place on screen turns it left, to the end node.
+        ScriptCase{"NextComesOnlyAfterTheCountUp", "--play " + kTapLevel + " --seed 7",
+                   "1 tap 540 1700\n+0.1 tap 540 978\n+0.5 click NextButton\n+1 quit\n", 0,
+                   {R"({"event":"play","phase":"end","outcome":"win"})",
+                    R"({"event":"window","name":"TasksWindow","shown":true,"mode":"LevelWin"})",
+                    R"({"event":"ready","name":"TasksWindow","widgets":[{"name":"TaskItem1","rect":[100,900,880,150]}]})",
+                    R"({"event":"sound","name":"task_counting"})", R"({"event":"sound","name":"task_win"})",
+                    R"({"event":"sound","name":"tap"})", R"({"event":"window","name":"TasksWindow","shown":false})",
+                    R"({"event":"play","phase":"start","level":"tap-switch"})"}, ""},
         ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "1 tap 540 1700\n+0.1 tap 540 978\n6 quit\n", 0,
                    {R"({"event":"play","phase":"start","level":"tap-switch","placement":"Level"})",
                     R"({"event":"sound","name":"manual_condition"})",
                     R"({"event":"play","phase":"end","outcome":"win","touches":1})"}, ""}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptedRunTest, ANewPlayerGoesFromTheIntroIntoLevelOneWhichPlaysByItself) {
+    const ToolRun r = Run("--trace --seed 5 --data-dir @/data", "40 quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = TraceLines(r.out);
+    std::vector<std::string> scenes;
+    bool ended = false;
+    for (const auto& l : lines) {
+        if (l.value("event", "") == "scene") scenes.push_back(l.value("name", ""));
+        if (l.value("event", "") == "play" && l.value("phase", "") == "end") ended = true;
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "Intro", "Level"})) << r.out;
+    EXPECT_TRUE(ended) << "the first level moves without a tap";
+    const ToolRun stored = testsupport::RunTool("profile --data-dir " + Quote(Path("data")) + " show");
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_NE(stored.out.find("\"fd\":1"), std::string::npos) << stored.out;
+}
+
+TEST_F(ScriptedRunTest, APauseStopsPlayTime) {
+    // The same four seconds of real time, once with two of them in the pause window.
+    const std::string start = "1 tap 540 1700\n";
+    const ToolRun plain = Run("--play " + kTapLevel + " --seed 7", start + "5 quit\n");
+    const ToolRun paused = Run("--play " + kTapLevel + " --seed 7", start + "2 key back\n4 key back\n5 quit\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(paused.status, 0) << paused.err;
+    const auto a = nlohmann::json::parse(plain.out, nullptr, false), b = nlohmann::json::parse(paused.out, nullptr, false);
+    ASSERT_TRUE(a.is_object() && b.is_object()) << plain.out << paused.out;
+    EXPECT_NEAR(a.value("playTime", 0) - b.value("playTime", 0), 2, 1) << plain.out << paused.out;
+}
 
 TEST_F(ScriptedRunTest, UntouchedPlayHasNoEnd) {
     const ToolRun r = Run("--play " + kTapLevel + " --seed 7 --trace", "1 tap 540 1700\n+0.1 tap 100 1500\n6 quit\n");
