@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/render/Screen.h"
 #include "engine/web/WebRequests.h"
 #include "localization/Strings.h"
@@ -205,6 +206,7 @@ engine::Coroutine AdsManager::CheckEu() {
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     countryCode_ = code;
     euCountry_ = IsEuCountry(code);
+    if (engine::Trace::enabled()) engine::Trace::Emit("geo", {{"country", countryCode_}, {"eu", euCountry_}});
     if (!euCountry_) {
         accessGdpr_ = true;
         InitAds();
@@ -237,9 +239,13 @@ bool AdsManager::ApplyIntervals(const Json::Value& config) {
 }
 
 engine::Coroutine AdsManager::LoadConfig() {
+    const char* source = "default";
     if (auto cached = engine::Preferences::Current().Get(interstitialIntervalsKey)) {
         auto parsed = Json::Parse(*cached);
-        if (!parsed || !ApplyIntervals(parsed.value)) Log::Warn(kTag, "the cached intervals are unreadable; ignored");
+        if (parsed && ApplyIntervals(parsed.value))
+            source = "cache";
+        else
+            Log::Warn(kTag, "the cached intervals are unreadable; ignored");
     }
     const std::string base = Settings::remoteConfigUrl();
     if (!base.empty()) {
@@ -254,6 +260,7 @@ engine::Coroutine AdsManager::LoadConfig() {
                 engine::Preferences::Current().SetString(interstitialIntervalsKey, text);
                 ApplyIntervals(parsed.value);
                 interval_ = firstInterval_;
+                source = "remote";
             } else {
                 Log::Warn(kTag, "the remote configuration is not a JSON object; kept what we had");
             }
@@ -262,6 +269,9 @@ engine::Coroutine AdsManager::LoadConfig() {
         }
     }
     configLoaded_ = true;
+    if (engine::Trace::enabled())
+        engine::Trace::Emit("adsConfig", {{"source", source}, {"first", firstInterval_}, {"start", startInterval_},
+                                          {"regular", regularInterval_}, {"interval", interval_}});
 }
 
 // ---- initialisation and banner ----
@@ -272,6 +282,7 @@ void AdsManager::InitAds() {
     lastInterstitialTime_ = Now();
     sceneLoad_ = ScenesManager::OnLoadComplete.Add([this] { OnSceneLoaded(); });
     sdk_->Initialize(appId_);
+    if (engine::Trace::enabled()) engine::Trace::Emit("ads", {{"phase", "init"}});
     CreateBanner();
 }
 
@@ -421,6 +432,7 @@ void AdsManager::ChangeGDPR(bool fromSettings) {
 
 void AdsManager::OnGdprAnswer(bool yes) {
     gdprAnswered_ = true;
+    consentScene_.Disconnect();  // answered (perhaps from the settings) before the first question
     gdprOpen_ = false;
     gdprEvents_.DisconnectAll();
     gdprWindow_ = nullptr;

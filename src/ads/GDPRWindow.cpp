@@ -2,11 +2,23 @@
 
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "ads/AdsManager.h"
+#include "engine/OpenableWindows.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/TemplateFields.h"
 #include "profile/Settings.h"
 
 TIBERON_COMPONENT(GDPRWindow);
+
+// Opened alone it is asked the way the ads manager asks: settings=1 as from the settings
+// window (it can be left), else as at a first launch.
+TIBERON_OPENABLE_WINDOW("GDPRWindow", {"settings"}, [](const engine::OpenableWindows::Request& r) -> std::string {
+    const std::string settings = r.Get("settings", "0");
+    if (settings != "0" && settings != "1") return "settings=" + settings + ": 0 or 1";
+    if (!AdsManager::instance()) return "the ads manager is not running";
+    AdsManager::ChangeGDPR(settings == "1");
+    return {};
+});
 
 void GDPRWindow::LoadFields(const engine::TemplateFields& f) {
     PartsWindow::LoadFields(f);
@@ -51,8 +63,7 @@ void GDPRWindow::OnCloseButtonClick() {
 void GDPRWindow::OnLearnMoreLinkClick() {
     SoundManager::PlaySoundFX("tap");
     const std::string& url = Settings::gdprInfoUrl();
-    if (url.empty()) return;
-    engine::Log::Info("Ads", "consent information: {}", url);
+    if (!url.empty()) engine::platform::UrlOpener::Open(url);
 }
 
 void GDPRWindow::OnOutsideClick() {

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "profile/Settings.h"
+#include "runtime/GameRandom.h"
 
 using engine::Json;
 
@@ -18,10 +19,7 @@ double Fill(const Json::Value& houseAds, const char* key) {
     }
     double fill = v->get<double>();
     double clamped = std::clamp(fill, 0.0, 1.0);
-    if (!(fill == clamped)) {
-        engine::Log::Warn("Ads", "\"houseAds\".\"{}\" = {} is outside 0..1; {} is used", key, fill, clamped);
-        if (fill != fill) clamped = 1.0;  // not a number at all
-    }
+    if (fill != clamped) engine::Log::Warn("Ads", "\"houseAds\".\"{}\" = {} is outside 0..1; {} is used", key, fill, clamped);
     return clamped;
 }
 
@@ -36,7 +34,8 @@ HouseAdsConfig HouseAdsConfig::From(const Json::Value& ads, const Json::Value& h
     c.bannerFill = Fill(houseAds, "banner");
     c.interstitialFill = Fill(houseAds, "interstitial");
     c.rewardedFill = Fill(houseAds, "rewarded");
-    c.seed = static_cast<std::uint64_t>(Json::GetLong(houseAds, "seed", 1));
+    // The run's seed unless the setting names one (tiberon --seed N makes every run repeat).
+    c.seed = Json::Has(houseAds, "seed") ? static_cast<std::uint64_t>(Json::GetLong(houseAds, "seed", 1)) : GameRandom::RandomSeed();
     return c;
 }
 

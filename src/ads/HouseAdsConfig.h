@@ -2,7 +2,7 @@
 // HouseAdsConfig: what our in-process house ads serve: the application id and the three unit
 // ids they answer to (the "ads" setting), the share of loads each format fills (the "houseAds"
 // setting: "banner", "interstitial", "rewarded", each 0 to 1, default 1) and the seed of the
-// load delays and fill draws ("seed", default 1), so a run is the same every time.
+// load delays and fill draws ("seed", else the run's seed), so a seeded run repeats exactly.
 #include <cstdint>
 #include <string>
 

@@ -10,6 +10,8 @@
 #include "ads/HouseInterstitialAd.h"
 #include "ads/HouseRewardedVideoAd.h"
 #include "engine/Log.h"
+#include "engine/Trace.h"
+#include "engine/render/Screen.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,6 +53,7 @@ RewardedVideoAd& HouseAdsSdk::rewardedVideo() { return *rewarded_; }
 HouseAdsSdk::LoadAnswer HouseAdsSdk::DrawLoad(Format format, const std::string& unitId, const AdRequest& request) {
     ++requests_[static_cast<int>(format)];
     if (request.nonPersonalized()) ++npaRequests_[static_cast<int>(format)];
+    TraceAd(format, "request", request.nonPersonalized());
     // Two draws per load whatever the answer, so the sequence depends only on the loads made.
     auto unit = [this] { return static_cast<double>(random_() >> 11) * (1.0 / 9007199254740992.0); };
     LoadAnswer answer;
@@ -87,6 +90,23 @@ HouseAdView* HouseAdsSdk::MakeView(std::string_view templateName) {
         engine::GameObject::Destroy(o);
     }
     return view;
+}
+
+void HouseAdsSdk::TraceAd(Format format, const char* phase, bool npa, const std::string& creative, const HouseAdView* banner) {
+    if (!engine::Trace::enabled()) return;
+    static const char* kFormats[] = {"banner", "interstitial", "rewarded"};
+    engine::Trace::Fields f = {{"format", kFormats[static_cast<int>(format)]}, {"phase", phase}, {"npa", npa}};
+    if (!creative.empty()) {
+        f["creative"] = creative;
+        f["personalized"] = !npa;
+    }
+    if (banner) {
+        // Screen pixels from the top-left corner, as in a screenshot.
+        const engine::Screen& s = engine::Screen::Current();
+        int h = BannerPixels(s.width(), s.height());
+        f["rect"] = {0, s.height() - h, s.width(), h};
+    }
+    engine::Trace::Emit("ad", f);
 }
 
 int HouseAdsSdk::BannerPixels(int screenWidth, int screenHeight) {

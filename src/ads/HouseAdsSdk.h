@@ -56,6 +56,9 @@ public:
     std::string PickCreative(const AdRequest& request);
     // Runs `fn` after that many real seconds, unless the SDK is gone by then.
     void After(double seconds, std::function<void()> fn);
+    // One {"event":"ad"} trace line ("creative" and "personalized" when a creative is given).
+    static void TraceAd(Format format, const char* phase, bool npa, const std::string& creative = {},
+                        const HouseAdView* banner = nullptr);
     // A view made from the template "Ads/<name>" on the ads' canvas, or nullptr.
     HouseAdView* MakeView(std::string_view templateName);
     // The banner's height in pixels: 50 dp, a dp being the shorter screen side / 360 (rounded to

@@ -4,6 +4,10 @@
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
 
+namespace {
+constexpr auto kBanner = HouseAdsSdk::Format::Banner;
+}  // namespace
+
 HouseBannerAd::~HouseBannerAd() {
     if (HouseAdView* v = view_.get()) engine::GameObject::Destroy(v->gameObject());
 }
@@ -16,7 +20,7 @@ void HouseBannerAd::Load(const AdRequest& request) {
 void HouseBannerAd::Request() {
     loading_ = true;
     ++requests_;
-    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(HouseAdsSdk::Format::Banner, unitId_, request_);
+    HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(kBanner, unitId_, request_);
     std::string creative = answer.filled ? sdk_.PickCreative(request_) : std::string();
     std::weak_ptr<char> alive = alive_;
     sdk_.After(answer.seconds, [this, alive, answer, creative] {
@@ -27,11 +31,14 @@ void HouseBannerAd::Request() {
 void HouseBannerAd::Answer(const HouseAdsSdk::LoadAnswer& answer, const std::string& creative) {
     loading_ = false;
     bool first = !loaded_;
+    const bool npa = request_.nonPersonalized();
+    HouseAdsSdk::TraceAd(kBanner, answer.filled ? "loaded" : "failed", npa);
     if (answer.filled) {
         if (!view_) view_ = sdk_.MakeView("HouseBanner");
         if (HouseAdView* v = view_.get()) {
             v->ShowCreative(creative);
             v->gameObject()->SetActive(!hidden_);
+            if (!hidden_) HouseAdsSdk::TraceAd(kBanner, "shown", npa, creative, v);
         }
         loaded_ = true;
     }
@@ -51,13 +58,21 @@ void HouseBannerAd::Answer(const HouseAdsSdk::LoadAnswer& answer, const std::str
 }
 
 void HouseBannerAd::Show() {
+    bool was = hidden_;
     hidden_ = false;
-    if (HouseAdView* v = view_.get()) v->gameObject()->SetActive(true);
+    HouseAdView* v = view_.get();
+    if (!v) return;
+    v->gameObject()->SetActive(true);
+    if (was) HouseAdsSdk::TraceAd(kBanner, "shown", request_.nonPersonalized(), v->creative(), v);
 }
 
 void HouseBannerAd::Hide() {
+    bool was = !hidden_;
     hidden_ = true;
-    if (HouseAdView* v = view_.get()) v->gameObject()->SetActive(false);
+    HouseAdView* v = view_.get();
+    if (!v) return;
+    v->gameObject()->SetActive(false);
+    if (was) HouseAdsSdk::TraceAd(kBanner, "hidden", request_.nonPersonalized());
 }
 
 bool HouseBannerAd::visible() const {

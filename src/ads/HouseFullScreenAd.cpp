@@ -20,18 +20,20 @@ void HouseFullScreenAd::Load(const AdRequest& request, const std::string& unitId
     loaded_ = false;
     HouseAdsSdk::LoadAnswer answer = sdk_.DrawLoad(format_, unitId, request);
     std::string creative = answer.filled ? sdk_.PickCreative(request) : std::string();
-    bool personalized = !request.nonPersonalized();
+    bool npa = request.nonPersonalized();
     std::weak_ptr<char> alive = alive_;
-    sdk_.After(answer.seconds, [this, alive, answer, creative, personalized] {
+    sdk_.After(answer.seconds, [this, alive, answer, creative, npa] {
         if (alive.expired()) return;
         loading_ = false;
+        npa_ = npa;
         if (!answer.filled) {
+            HouseAdsSdk::TraceAd(format_, "failed", npa);
             events_.OnAdFailedToLoad.Invoke("no fill");
             return;
         }
         loaded_ = true;
         creative_ = creative;
-        personalized_ = personalized;
+        HouseAdsSdk::TraceAd(format_, "loaded", npa);
         events_.OnAdLoaded.Invoke();
     });
 }
@@ -49,8 +51,10 @@ void HouseFullScreenAd::Show(float seconds, bool closeFromStart, const char* cou
         if (alive.expired()) return;
         if (HouseAdView* v = view_.get()) engine::GameObject::Destroy(v->gameObject());
         view_ = nullptr;
+        HouseAdsSdk::TraceAd(format_, "closed", npa_);
         events_.OnAdClosed.Invoke();
     };
     view->Start(seconds, closeFromStart, countdownKey);
+    HouseAdsSdk::TraceAd(format_, "shown", npa_, creative_);
     events_.OnAdOpened.Invoke();
 }

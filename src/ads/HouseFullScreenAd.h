@@ -29,6 +29,8 @@ public:
     void Show(float seconds, bool closeFromStart, const char* countdownKey, std::function<void()> onCountdownEnd);
     HouseAdView* view() const { return view_.get(); }
     const std::string& creative() const { return creative_; }
+    // Whether the loaded or shown ad was asked for non-personalised.
+    bool npa() const { return npa_; }
 
 private:
     HouseAdsSdk& sdk_;
@@ -37,7 +39,7 @@ private:
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     bool loading_ = false;
     bool loaded_ = false;
-    bool personalized_ = false;
+    bool npa_ = false;
     std::string creative_;
     engine::Ref<HouseAdView> view_;
 };

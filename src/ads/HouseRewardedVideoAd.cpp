@@ -2,6 +2,9 @@
 
 void HouseRewardedVideoAd::Show() {
     if (!ad_.IsLoaded()) return;
-    ad_.Show(HouseAdsSdk::kRewardedCountdown, true, "HouseAd_RewardIn", [this] { OnAdRewarded.Invoke(); });
+    ad_.Show(HouseAdsSdk::kRewardedCountdown, true, "HouseAd_RewardIn", [this] {
+        HouseAdsSdk::TraceAd(HouseAdsSdk::Format::Rewarded, "rewarded", ad_.npa());
+        OnAdRewarded.Invoke();
+    });
     if (ad_.showing()) OnAdStarted.Invoke();
 }

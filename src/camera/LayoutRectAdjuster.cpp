@@ -6,6 +6,10 @@
 
 TIBERON_COMPONENT(LayoutRectAdjuster);
 
+void LayoutRectAdjuster::OnEnable() {
+    banner_.Connect([this](bool shown, float height) { SetBanner(shown, height); });
+}
+
 void LayoutRectAdjuster::SetBanner(bool shown, float height) {
     shown_ = shown;
     height_ = height;

@@ -23,6 +23,7 @@ void LevelCamera::Awake() { instance_ = this; }
 
 void LevelCamera::OnEnable() {
     if (!camera.get()) camera = gameObject()->GetComponent<engine::Camera>();
+    banner_.Connect([this](bool shown, float height) { SetBanner(shown, height); });
 }
 
 void LevelCamera::OnDestroy() {
@@ -32,6 +33,7 @@ void LevelCamera::OnDestroy() {
     routineCreateConnection_.Disconnect();
     charactersConnections_.DisconnectAll();
     heroConnections_.clear();
+    banner_.Disconnect();
     game_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "camera/BannerFeed.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Rect.h"
@@ -68,4 +69,5 @@ private:
     bool hasBounds_ = false;
     bool bannerShown_ = false;
     float bannerHeight_ = 0.0f;
+    BannerFeed banner_;
 };

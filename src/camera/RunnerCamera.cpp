@@ -27,6 +27,7 @@ void RunnerCamera::OnDestroy() {
     initConnection_.Disconnect();
     routineCreateConnection_.Disconnect();
     charactersConnections_.DisconnectAll();
+    banner_.Disconnect();
     game_ = nullptr;
     if (instance_.get() == this) instance_ = nullptr;
 }
@@ -63,6 +64,7 @@ void RunnerCamera::OnHeroCreated(Hero& hero) {
 
 void RunnerCamera::OnEnable() {
     if (!camera.get()) camera = gameObject()->GetComponent<engine::Camera>();
+    banner_.Connect([this](bool shown, float height) { SetBanner(shown, height); });
     Adjust();
 }
 

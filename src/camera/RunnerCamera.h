@@ -8,6 +8,7 @@
 // hero by itself.
 #include <functional>
 
+#include "camera/BannerFeed.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Ref.h"
@@ -77,5 +78,6 @@ private:
     engine::ConnectionGroup charactersConnections_;
     Target target_;
     bool bannerShown_ = false;
+    BannerFeed banner_;
     float bannerCanvasHeight_ = 0.0f;
 };

@@ -3,7 +3,7 @@
 // with --input, plays a script of taps, keys and screenshots through the whole game offscreen.
 //
 //   tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace]
-//           [--input SCRIPT [--max-seconds S]] [--open WINDOW [KEY=VALUE...]]
+//           [--input SCRIPT [--max-seconds S]] [--open WINDOW [KEY=VALUE...]] [--config FILE]
 //   tiberon --screenshot OUT.png --at SECONDS [--lang CODE] [--size WxH] [--data-dir DIR]
 //   tiberon --startup-time      prints the milliseconds to the first drawn frame of the splash
 //   tiberon --play FILE ...     plays one level (see LevelPlayer)
@@ -33,6 +33,7 @@
 #include "main/LevelPlayer.h"
 #include "main/ScreenSize.h"
 #include "main/ScriptedRun.h"
+#include "profile/Settings.h"
 #include "runtime/GameRandom.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct Arguments {
 
 constexpr const char* kUsage =
     "tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace] [--input SCRIPT] "
-    "[--max-seconds S] [--open WINDOW [KEY=VALUE...]] [--screenshot OUT.png --at SECONDS] [--startup-time]";
+    "[--max-seconds S] [--open WINDOW [KEY=VALUE...]] [--config FILE] [--screenshot OUT.png --at SECONDS] [--startup-time]";
 
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "tiberon: %s (tiberon --help lists the options)\n", problem.c_str());
@@ -65,7 +66,7 @@ int Usage(const std::string& problem) {
 std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& help) {
     CLI::App app("Tiberon", "tiberon");
     app.set_help_flag();
-    CommandLine::Text dataDir, screenshot, at, lang, size, input, maxSeconds, seed;
+    CommandLine::Text dataDir, screenshot, at, lang, size, input, maxSeconds, seed, config;
     std::vector<std::string> open;
     app.add_flag("-h,--help", help);
     CommandLine::AddValue(app, "--data-dir", dataDir);
@@ -79,6 +80,7 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& he
     CommandLine::AddValue(app, "--max-seconds", maxSeconds);
     CommandLine::AddValue(app, "--seed", seed);
     CLI::Option* openOption = app.add_option("--open", open)->expected(0, 1 << 16);
+    CommandLine::AddValue(app, "--config", config);
     for (const std::string& problem :
          {CommandLine::Parse(app, args), CommandLine::NonEmpty(dataDir, out.dataDir, "--data-dir needs a folder"),
           CommandLine::NonEmpty(screenshot, out.screenshot, "--screenshot needs a file"),
@@ -92,6 +94,13 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& he
     }
     if (lang && ((out.lang = *lang).empty() || out.lang.size() > 8)) return "--lang needs a language code";
     if (size && !ScreenSize::Parse(*size, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
+    if (config) {
+        // Members of the file replace those of resources/config.json for this run.
+        if (config->empty()) return "--config needs a file";
+        auto text = engine::Resources::ReadFile(*config);
+        if (!text) return "--config " + *config + ": cannot be read";
+        if (std::string problem = Settings::SetOverrides(*text); !problem.empty()) return "--config " + *config + ": " + problem;
+    }
     if (openOption->count() > 0) {
         std::string problem = engine::OpenableWindows::Parse(open, out.open, Bench::HasWindowTemplate);
         if (!problem.empty()) return problem;

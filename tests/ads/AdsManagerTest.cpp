@@ -8,6 +8,8 @@
 #include "ads/GDPRWindow.h"
 #include "ads/HouseAdView.h"
 #include "ads/HouseBannerAd.h"
+#include "camera/LayoutRectAdjuster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "localization/Strings.h"
 #include "ui/MessageDialog.h"
@@ -347,6 +349,17 @@ TEST_F(AdsShowTest, TheBannerShowsInMenuScenesOnly) {
     ASSERT_TRUE(LoadScene("EpisodesList"));
     EXPECT_TRUE(AdsManager::isBannerShown());
     EXPECT_EQ(shows, 2);
+    // A panel that keeps clear of the banner follows it from its first enabling.
+    engine::GameObject* panel = engine::GameObject::Create("Panel");
+    panel->DontDestroyOnLoad();
+    auto* rect = panel->AddComponent<engine::RectTransform>();
+    panel->AddComponent<LayoutRectAdjuster>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, 150.0f);
+    ASSERT_TRUE(LoadScene("Level"));
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, 0.0f);
+    ASSERT_TRUE(LoadScene("Lobby"));
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, 150.0f);
     // A refresh every minute, with the same request.
     int before = requests(Format::Banner);
     Seconds(61);
