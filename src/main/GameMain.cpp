@@ -172,6 +172,9 @@ int main(int argc, char** argv) {
     engine::platform::GameLoop loop(engine, loopOptions);
     if (!loop.ok()) return 1;
     engine::EventSystem events;
+    // Offscreen runs go faster than real time: each frame gives a running web request up to a
+    // frame's length, so answers come at about the game time they would in a normal run.
+    if (offscreen) engine.web().SetPollWait(16);
 
     GameScenes::Register(engine.scenes());
     App::Options appOptions{options.lang, {}};

@@ -65,6 +65,7 @@ public:
         server.Start();
         engine::Templates::Instantiate("Scenes/ScenesManager");
         engine::Templates::Instantiate("Scenes/WindowsManager");
+        engine.web().SetPollWait(2);
         web.totalTimeoutMs = 1500;
         web.connectTimeoutMs = 1000;
     }
@@ -98,7 +99,6 @@ public:
         for (int i = 0; i < n; ++i) {
             input.BeginFrame();
             engine.Tick(kStep);
-            if (engine.web().activeCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kStep + 0.5f)); }

@@ -14,10 +14,12 @@
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
+#include "TraceLines.h"
 
 namespace fs = std::filesystem;
 using testsupport::Quote;
 using ToolRun = testsupport::ProgramRun;
+using testsupport::TraceLines;
 
 namespace {
 
@@ -47,35 +49,6 @@ protected:
     fs::path dir_;
 };
 
-// The trace lines as objects, each checked for its leading "t" (three decimals, never going
-// back) and "event".
-std::vector<nlohmann::ordered_json> TraceLines(const std::string& out) {
-    std::vector<nlohmann::ordered_json> lines;
-    std::istringstream in(out);
-    static const std::regex lead(R"(^\{"t":\d+\.\d{3},"event":")");
-    double last = 0.0;
-    for (std::string line; std::getline(in, line);) {
-        EXPECT_TRUE(std::regex_search(line, lead)) << line;
-        auto j = nlohmann::ordered_json::parse(line, nullptr, false);
-        if (!j.is_object()) {
-            ADD_FAILURE() << "not JSON: " << line;
-            continue;
-        }
-        EXPECT_GE(j.value("t", -1.0), last) << line;
-        last = j.value("t", last);
-        j.erase("t");
-        lines.push_back(std::move(j));
-    }
-    return lines;
-}
-
-// Every field of `want` is in `got` with the same value.
-bool Matches(const nlohmann::ordered_json& got, const nlohmann::ordered_json& want) {
-    for (const auto& [key, value] : want.items())
-        if (!got.contains(key) || got[key] != value) return false;
-    return true;
-}
-
 struct ScriptCase {
     const char* name;
     std::string args;
@@ -93,14 +66,7 @@ TEST_P(ScriptCaseTest, GivesTheExpectedTraceAndStatus) {
     const ScriptCase& c = GetParam();
     const ToolRun r = Run(c.args + " --trace", c.script);
     EXPECT_EQ(r.status, c.status) << r.err;
-    const auto lines = TraceLines(r.out);
-    size_t at = 0;
-    for (const auto& text : c.trace) {
-        const auto want = nlohmann::ordered_json::parse(text);
-        while (at < lines.size() && !Matches(lines[at], want)) ++at;
-        EXPECT_LT(at, lines.size()) << "missing (in order) " << text << "\nin:\n" << r.out;
-        if (at < lines.size()) ++at;
-    }
+    testsupport::ExpectInOrder(TraceLines(r.out), c.trace, r.out);
     if (!c.stderrHas.empty()) {
         // The problem is the last line on stderr, alone on it.
         const std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);

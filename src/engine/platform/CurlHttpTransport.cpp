@@ -90,7 +90,7 @@ size_t CurlHttpTransport::Write(char* data, size_t size, size_t count, void* use
     return n;
 }
 
-void CurlHttpTransport::Poll() {
+void CurlHttpTransport::Poll(int waitMs) {
     // Cancelled transfers go first, so curl writes nothing more into them.
     std::vector<Easy> cancelled;
     for (auto& [easy, running] : running_)
@@ -100,6 +100,11 @@ void CurlHttpTransport::Poll() {
 
     int still = 0;
     curl_multi_perform(static_cast<CURLM*>(multi_), &still);
+    if (waitMs > 0 && still > 0) {
+        int ready = 0;
+        curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, waitMs, &ready);
+        curl_multi_perform(static_cast<CURLM*>(multi_), &still);
+    }
     int queued = 0;
     while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
         if (msg->msg == CURLMSG_DONE) Finish(msg->easy_handle, static_cast<int>(msg->data.result));

@@ -19,7 +19,7 @@ public:
     CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
 
     void Start(std::shared_ptr<WebTransfer> transfer) override;
-    void Poll() override;
+    void Poll(int waitMs) override;
     size_t activeCount() const override { return running_.size(); }
 
     // The protocols a transfer of this address may use, first and after redirects.

@@ -13,9 +13,10 @@ public:
     virtual ~HttpTransport() = default;
     // Begins moving the transfer; its result may already be final when this returns.
     virtual void Start(std::shared_ptr<WebTransfer> transfer) = 0;
-    // Advances every running transfer without blocking and finishes those that ended
-    // (cancelled ones are dropped without a result).
-    virtual void Poll() = 0;
+    // Advances every running transfer and finishes those that ended (cancelled ones are
+    // dropped without a result). It waits up to waitMs for the network to have something
+    // (0: it never blocks).
+    virtual void Poll(int waitMs) = 0;
     // Transfers started and not yet finished or dropped.
     virtual size_t activeCount() const = 0;
 };

@@ -49,7 +49,7 @@ WebRequest WebRequests::Start(WebTransfer transfer) {
 }
 
 void WebRequests::Poll() {
-    if (transport_ && transport_->activeCount() > 0) transport_->Poll();
+    if (transport_ && transport_->activeCount() > 0) transport_->Poll(pollWaitMs_);
 }
 
 size_t WebRequests::activeCount() const { return transport_ ? transport_->activeCount() : 0; }

@@ -32,6 +32,10 @@ public:
 
     WebRequest Start(WebTransfer transfer);
     void Poll();
+    // How long each frame's poll may wait for the network while a request runs. A run that
+    // plays faster than real time (a script, a test) sets a frame's length, so the game's
+    // clock and the network's stay roughly in step; a normal run never waits.
+    void SetPollWait(int milliseconds) { pollWaitMs_ = milliseconds; }
     size_t activeCount() const;
 
     // "name=value&..." with both sides percent-escaped.
@@ -46,6 +50,7 @@ public:
 private:
     platform::HttpTransport& transport();
     std::unique_ptr<platform::HttpTransport> transport_;
+    int pollWaitMs_ = 0;
 };
 
 }  // namespace engine
