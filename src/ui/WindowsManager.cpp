@@ -107,6 +107,18 @@ void WindowsManager::LateUpdate() {
     trace_.Flush();
 }
 
+void WindowsManager::SortStackAsDrawn() {
+    // Dialogs draw in front of windows, and within a layer later siblings in front of earlier
+    // ones: the back key must reach the window drawn on top.
+    engine::GameObject* dialogs = dialogsLayer.get();
+    auto drawnAt = [dialogs](const engine::Ref<Window>& w) {
+        engine::GameObject* o = w->gameObject();
+        return std::pair<int, int>(o->parent() == dialogs ? 1 : 0, o->siblingIndex());
+    };
+    std::stable_sort(openedWindows_.begin(), openedWindows_.end(),
+                     [&](const engine::Ref<Window>& a, const engine::Ref<Window>& b) { return drawnAt(a) < drawnAt(b); });
+}
+
 void WindowsManager::Prune() {
     std::erase_if(openedWindows_, Gone);
     for (auto it = windows_.begin(); it != windows_.end();) it = Gone(it->second) ? windows_.erase(it) : std::next(it);
@@ -139,12 +151,13 @@ Window* WindowsManager::Show(const std::string& type, WindowKind kind, bool imme
     if (auto it = windows_.find(type); it != windows_.end()) window = it->second.get();
     if (!window) window = Create(type, kind);
     if (!window) return nullptr;
-    // One entry per open window: showing an open type again only brings it to the front.
-    bool onStack = std::any_of(openedWindows_.begin(), openedWindows_.end(),
-                               [window](const engine::Ref<Window>& w) { return w.get() == window; });
-    if (!onStack) openedWindows_.emplace_back(window);
+    // One entry per open window: showing an open type again brings it to the front, of the
+    // drawing and of the stack alike.
+    std::erase_if(openedWindows_, [window](const engine::Ref<Window>& w) { return w.get() == window; });
+    openedWindows_.emplace_back(window);
     engine::GameObject* object = window->gameObject();
     if (object->parent()) object->SetSiblingIndex(object->parent()->childCount() - 1);
+    SortStackAsDrawn();
     window->Show(immediate);
     OnWindowShow.Invoke(window, immediate);
     return window;

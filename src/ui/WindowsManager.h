@@ -112,6 +112,8 @@ private:
     MessageDialog* ShowText(const std::string& type, const std::string& text, bool immediate);
     // Drops entries whose window has been destroyed behind our back.
     void Prune();
+    // Orders the stack as the windows are drawn, back to front.
+    void SortStackAsDrawn();
     void BuildLayers();
     void BuildCamera();
     // Keeps the windows camera on the screen's pixels.

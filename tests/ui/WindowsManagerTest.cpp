@@ -167,6 +167,29 @@ TEST_F(WindowsManagerTest, ShowingAnOpenTypeAgainReusesItAndBringsItToTheFront) 
     EXPECT_GT(a->gameObject()->siblingIndex(), b->gameObject()->siblingIndex());
 }
 
+TEST_F(WindowsManagerTest, TheStackIsInTheOrderTheWindowsAreDrawn) {
+    // The back key goes to the window drawn on top: after a window already open is shown again,
+    // and after a window opens while a dialog is drawn in front of it.
+    Window* a = WindowsManager::ShowWindow("MessageDialog");
+    Window* b = WindowsManager::ShowWindow("ConfirmDialog");
+    ASSERT_TRUE(WaitShown(a) && WaitShown(b));
+    WindowsManager::ShowWindow("MessageDialog");
+    EXPECT_EQ(WindowsManager::GetOpenedWindows(), (std::vector<Window*>{b, a}));
+    PressBack();
+    EXPECT_FALSE(a->shown());
+    EXPECT_TRUE(b->shown());
+    ASSERT_TRUE(RunUntil([&] { return WindowsManager::openedWindowsCount() == 1; }));
+
+    Window* dialog = WindowsManager::ShowDialog("ErrorDialog");
+    ASSERT_NE(dialog, nullptr);
+    Window* later = WindowsManager::ShowWindow("MessageDialog");
+    ASSERT_TRUE(WaitShown(later) && WaitShown(dialog));
+    EXPECT_EQ(WindowsManager::GetOpenedWindows(), (std::vector<Window*>{b, later, dialog}));
+    PressBack();
+    EXPECT_FALSE(dialog->shown());
+    EXPECT_TRUE(later->shown());
+}
+
 TEST_F(WindowsManagerTest, ShowingATypeThatIsHidingReusesTheInstance) {
     Window* w = WindowsManager::ShowMessage("again");
     ASSERT_TRUE(WaitShown(w));
