@@ -44,6 +44,7 @@ void ScenesManager::LoadScene(const std::string& scene, bool first) {
         engine::Log::Error("Scenes", "no scenes manager to load \"{}\"", scene);
         return;
     }
+    ++m->requests_;
     if (ScenesFade* f = m->fade.get()) {
         f->Show(first);  // nothing when a change is already under way
     } else if (!m->loading_) {
@@ -60,24 +61,31 @@ void ScenesManager::OnCovered() {
 
 engine::Coroutine ScenesManager::LoadRoutine() {
     engine::SceneManager& scenes = gameObject()->engine().scenes();
-    // Leave the previous scene for an empty one first, so its objects are gone before the
-    // next scene is built.
-    if (scenes.Has(kEmptyScene)) {
-        scenes.LoadScene(kEmptyScene);
+    for (;;) {
+        // Leave the previous scene for an empty one first, so its objects are gone before the
+        // next scene is built.
+        if (scenes.Has(kEmptyScene)) {
+            scenes.LoadScene(kEmptyScene);
+            co_await engine::WaitFrame{};
+        }
+        // Drop the parsed templates the previous scene used; the next scene reads what it needs.
+        engine::Templates::ClearCache();
+        // Two frame ends, so whatever the previous scene left for the end of its last frames
+        // has run before the next scene is built.
+        co_await engine::WaitEndOfFrame{};
         co_await engine::WaitFrame{};
-    }
-    // Drop the parsed templates the previous scene used; the next scene reads what it needs.
-    engine::Templates::ClearCache();
-    // Two frame ends, so whatever the previous scene left for the end of its last frames
-    // has run before the next scene is built.
-    co_await engine::WaitEndOfFrame{};
-    co_await engine::WaitFrame{};
-    co_await engine::WaitEndOfFrame{};
-    // Whatever was asked for last until now is what loads.
-    target_ = currentScene_;
-    if (scenes.LoadScene(target_)) {
-        while (scenes.activeScene() != target_ || scenes.hasPendingLoad()) co_await engine::WaitFrame{};
-        co_await engine::WaitFrame{};
+        co_await engine::WaitEndOfFrame{};
+        // Whatever was asked for last until now is what loads.
+        target_ = currentScene_;
+        const unsigned served = requests_;
+        if (scenes.LoadScene(target_)) {
+            while (scenes.activeScene() != target_ || scenes.hasPendingLoad()) co_await engine::WaitFrame{};
+            co_await engine::WaitFrame{};
+        }
+        // Asked for again while this one loaded (the same scene or another): still under the
+        // cover, the last request is loaded in its turn.
+        if (served == requests_) break;
+        WindowsManager::HideAllWindows(true);
     }
     // An unknown name was logged by the scene list; uncover rather than stay black for ever.
     loading_ = false;

@@ -2,8 +2,8 @@
 // ScenesManager: every change of screen. LoadScene covers the screen with the fade, destroys
 // all windows, passes through the empty scene "Empty" so the previous scene is gone before the
 // next one is built, loads the target, fires OnLoadComplete and uncovers it. A request made
-// while a change is under way only replaces the target: the scene named last before loading
-// starts is the one loaded, and only one fade runs.
+// while a change is under way only replaces the target, and only one fade runs: the scene named
+// last is the one shown (asked for while the target loads, it is loaded after it, still covered).
 #include <string>
 
 #include "engine/CallbackList.h"
@@ -50,5 +50,6 @@ private:
     bool coverShown_ = false;
     bool loading_ = false;
     std::string target_;  // the scene the running change loads
+    unsigned requests_ = 0;  // LoadScene calls so far
     engine::ConnectionGroup fadeEvents_;
 };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -21,7 +23,10 @@ protected:
 
     ScenesManagerTest() {
         for (const char* name : {"Empty", "A", "B", "C"})
-            engine.scenes().Register(name, [this, name] { built.push_back(name); });
+            engine.scenes().Register(name, [this, name] {
+                built.push_back(name);
+                if (std::string(name) == "A" && whileBuildingA) std::exchange(whileBuildingA, nullptr)();
+            });
         engine::GameObject* boot = engine::GameObject::Create("Boot");
         engine::GameObject* back = engine::GameObject::Create("Back", boot);
         back->AddComponent<engine::Image>();
@@ -49,6 +54,7 @@ protected:
     ScenesFade* fade = nullptr;
     ScenesManager* manager = nullptr;
     std::vector<std::string> built;
+    std::function<void()> whileBuildingA;  // runs once, while "A" is being built
     int loadsCompleted = 0, covers = 0, uncovers = 0;
     engine::ScopedConnection links[3];
 };
@@ -85,6 +91,31 @@ TEST_F(ScenesManagerTest, ASecondRequestDuringTheFadeReplacesTheTargetWithOneFad
     EXPECT_EQ(covers, 1);
     EXPECT_EQ(loadsCompleted, 1);
     EXPECT_EQ(engine.scenes().activeScene(), "C");
+}
+
+TEST_F(ScenesManagerTest, ARequestWhileTheTargetLoadsIsNotLost) {
+    // Asked for while "A" is being loaded: another scene, or "A" again. The last request wins,
+    // and the scene on screen is the one currentScene names.
+    struct Case {
+        const char* again;
+        std::vector<std::string> built;
+    };
+    const Case cases[] = {{"B", {"Empty", "A", "Empty", "B"}}, {"A", {"Empty", "A", "Empty", "A"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.again);
+        ScenesManager::LoadScene("C", true);
+        ASSERT_TRUE(Settle());
+        built.clear();
+        loadsCompleted = 0;
+        whileBuildingA = [&] { ScenesManager::LoadScene(c.again); };
+        ScenesManager::LoadScene("A");
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(built, c.built);
+        EXPECT_EQ(engine.scenes().activeScene(), c.again);
+        EXPECT_EQ(ScenesManager::currentScene(), c.again);
+        EXPECT_EQ(loadsCompleted, 1);
+        EXPECT_FALSE(fade->shown());
+    }
 }
 
 TEST_F(ScenesManagerTest, EveryWindowIsGoneOnceTheCoverHasClosed) {
