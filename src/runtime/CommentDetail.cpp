@@ -5,6 +5,7 @@
 #include "engine/TemplateFields.h"
 #include "engine/render/TextMesh.h"
 #include "level/DetailInfo.h"
+#include "localization/Localizing.h"
 #include "localization/Strings.h"
 
 TIBERON_COMPONENT(CommentDetail);
@@ -22,9 +23,15 @@ void CommentDetail::Start() {
     const bool left = kind == "l", right = kind == "r";
     if (engine::GameObject* o = leftObject.get()) o->SetActive(left);
     if (engine::GameObject* o = rightObject.get()) o->SetActive(right);
+    RefreshText();
+    languageChange_ = Localizing::OnLanguageChange().Add([this] { RefreshText(); });
+}
+
+void CommentDetail::RefreshText() {
+    const std::string kind = info ? info->kind : std::string();
     const std::string text = info ? Strings::Text(info->text) : std::string();
-    if (left)
+    if (kind == "l")
         if (engine::TextMesh* t = leftText.get()) t->text = text;
-    if (right)
+    if (kind == "r")
         if (engine::TextMesh* t = rightText.get()) t->text = text;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // CommentDetail: a comment beside a node, on its left ("l") or right ("r") side, with the
-// localized text of its key.
+// localized text of its key, in the language of the moment.
 #include <string>
 
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "runtime/Detail.h"
 
@@ -23,4 +24,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    void RefreshText();
+
+    engine::ScopedConnection languageChange_;
 };
