@@ -41,6 +41,7 @@ void TaskItem::LoadFields(const engine::TemplateFields& f) {
     if (auto* i = f.Get<engine::Image>("iconFill")) iconFill = i;
     if (auto* i = f.Get<engine::Image>("icon")) icon = i;
     if (auto* t = f.Get<engine::Text>("taskValue")) taskValue = t;
+    if (auto* t = f.Get<engine::Text>("taskSign")) taskSign = t;
     if (auto* t = f.Get<engine::Text>("lastValue")) lastValue = t;
     if (auto* b = f.Get<engine::Button>("button")) button_ = b;
 }
@@ -105,6 +106,7 @@ void TaskItem::Init() {
     Paint(iconFill.get(), done ? "d18100" : "735627");
     Paint(icon.get(), done ? "fff861" : "d5a850");
     Paint(taskValue.get(), done ? "ffffff" : "e5d1a9");
+    Paint(taskSign.get(), done ? "ffffff" : "e5d1a9");
     Paint(lastValue.get(), done ? "ffffff" : "e5d1a9");
 }
 
@@ -137,9 +139,16 @@ void TaskItem::OnLanguageChange() {
             t->SetText(Strings::Format("Task_LastValue", task->GetValueString(lastValueType),
                                        Units(static_cast<long long>(task->GetValue(lastValueType)))));
     }
+    std::string target = task->GetValueString(taskValueType);
+    if (engine::Text* sign = taskSign.get()) {
+        // The sign is what the target text has before its number.
+        const std::string number = task->GetValueString(task->GetValue(taskValueType));
+        const size_t cut = target.size() >= number.size() ? target.size() - number.size() : 0;
+        sign->SetText(target.substr(0, cut));
+        target = target.substr(cut);
+    }
     if (engine::Text* t = taskValue.get())
-        t->SetText(Strings::Format("Task_TaskValue", task->GetValueString(taskValueType),
-                                   Units(static_cast<long long>(task->GetValue(taskValueType)))));
+        t->SetText(Strings::Format("Task_TaskValue", target, Units(static_cast<long long>(task->GetValue(taskValueType)))));
 }
 
 void TaskItem::After(float seconds, void (TaskItem::*next)()) {

@@ -6,7 +6,7 @@
 //
 // Template fields: "index", "star" (object), "starAnimator" (object with an Animator),
 // "completedParticles", "completedBack", "uncompletedBack" (objects), "iconFill", "icon"
-// (objects with an Image), "taskValue", "lastValue" (objects with a Text), "button" (object
+// (objects with an Image), "taskValue", "taskSign", "lastValue" (objects with a Text), "button" (object
 // with a Button; the item's own object when absent).
 #include <memory>
 #include <string>
@@ -45,6 +45,9 @@ public:
     engine::Ref<engine::Image> icon;
     TaskValueType taskValueType = TaskValueType::Task;
     engine::Ref<engine::Text> taskValue;
+    // Optional: the comparison sign of the target in a text of its own, drawn in the Latin font
+    // whatever the language (the Devanagari font has no ≤ or ≥); taskValue then shows the rest.
+    engine::Ref<engine::Text> taskSign;
     TaskValueType lastValueType = TaskValueType::Last;
     engine::Ref<engine::Text> lastValue;
     bool animated = false;
