@@ -7,7 +7,10 @@
 
 #include "../profile/ProfileTestSupport.h"
 #include "../runtime/LevelSceneTestSupport.h"
+#include "engine/Trace.h"
+#include "engine/platform/UrlOpener.h"
 #include "profile/PresetLevelsProfile.h"
+#include "profile/Settings.h"
 #include "runtime/HelpWindow.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/ScenesManager.h"
@@ -126,6 +129,10 @@ TEST_F(TasksWindowTest, NextAsksForARatingAtTwelveLevelsThenGoesOnWhenTheAnswerH
     TasksWindow* w = TasksWindow::Open(Mode::Lose);
     Seconds(1.0f);
     ScenesManager::LoadScene("Empty");  // where the scene stands before Next
+    // The store page is traced, not opened.
+    std::vector<std::string> trace;
+    engine::platform::UrlOpener::SetBrowserEnabled(false);
+    engine::Trace::Enable([&](std::string_view line) { trace.emplace_back(line); });
     w->OnNextButtonClick();
     EXPECT_EQ(Profile::rateUsShowedForLevel(), 10);
     EXPECT_FALSE(Profile::rateUsNeverShowAgain());
@@ -136,6 +143,11 @@ TEST_F(TasksWindowTest, NextAsksForARatingAtTwelveLevelsThenGoesOnWhenTheAnswerH
     Seconds(0.5f);
     prompt->OnYesButtonClick();
     EXPECT_TRUE(Profile::rateUsNeverShowAgain());
+    engine::Trace::Disable();
+    engine::platform::UrlOpener::SetBrowserEnabled(true);
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(),
+                            [](const std::string& l) { return l.find("\"event\":\"url\",\"url\":\"" + Settings::rateUsURL()) != std::string::npos; }),
+              1);
     Seconds(1.0f);
     EXPECT_EQ(ScenesManager::currentScene(), "Level");
     EXPECT_EQ(Profile::currentLevel->id(), "3");
