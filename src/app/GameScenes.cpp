@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include <string>
+
 #include "ads/AdsManager.h"
 #include "app/App.h"
 #include "audio/SoundManager.h"
@@ -41,4 +43,6 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     scenes.Register("Intro", [] { FromTemplate("Scenes/Intro"); });
     scenes.Register("Bench", [] { FromTemplate("Scenes/Bench"); });
     scenes.Register("Level", [] { FromTemplate("Scenes/Level"); });
+    for (const char* menu : {"Lobby", "EpisodesList", "EpisodeLevels", "LevelsList"})
+        scenes.Register(menu, [menu] { FromTemplate((std::string("Scenes/") + menu).c_str()); });
 }

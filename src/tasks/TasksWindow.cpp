@@ -17,6 +17,7 @@
 #include "profile/Profile.h"
 #include "profile/Settings.h"
 #include "runtime/Level.h"
+#include "screens/EpisodesList.h"
 #include "tasks/PlayTasks.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MenuScenes.h"
@@ -423,7 +424,9 @@ void TasksWindow::GoToNextLevel() {
         LeaveFor("Level");
         return;
     }
-    LeaveFor(MoveToNextLevel(*list, *current).scene);
+    const NextLevelMove move = MoveToNextLevel(*list, *current);
+    if (move.unlockEpisodeIndex >= 0) EpisodesList::showUnlockEpisodeIndex = move.unlockEpisodeIndex;
+    LeaveFor(move.scene);
 }
 
 void TasksWindow::LeaveFor(const std::string& scene) {

@@ -1,0 +1,5 @@
+#include "screens/EpisodePoint.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(EpisodePoint);

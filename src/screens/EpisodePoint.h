@@ -1,0 +1,5 @@
+#pragma once
+// EpisodePoint: a page point of the episodes screen (one per episode card).
+#include "screens/PagePoint.h"
+
+class EpisodePoint : public PagePoint {};
