@@ -13,6 +13,14 @@ void StartLevelMessage::LoadFields(const engine::TemplateFields& f) {
     if (auto* g = f.Get<Game>("game")) game = g;
     if (auto* o = f.Object("content")) content = o;
     if (auto* b = f.Get<engine::Button>("button")) button_ = b;
+    const auto& items = f.Array("taskItems");
+    for (size_t i = 0; i < items.size(); ++i) {
+        engine::GameObject* o = f.root().Find(engine::Json::AsString(items[i]));
+        if (auto* item = o ? o->GetComponent<TaskItem>() : nullptr) {
+            item->index = static_cast<int>(i);
+            taskItems.emplace_back(item);
+        }
+    }
 }
 
 void StartLevelMessage::Awake() {
@@ -33,6 +41,13 @@ void StartLevelMessage::Start() {
         ReleaseAfter(kFirstRunDelay);
     } else if (engine::GameObject* c = content.get()) {
         c->SetActive(true);
+        for (auto& ref : taskItems)
+            if (TaskItem* item = ref.get()) {
+                item->taskValueType = TaskValueType::Task;
+                item->lastValueType = TaskValueType::Best;
+                item->showCompleted = true;
+                item->Init();
+            }
     }
 }
 

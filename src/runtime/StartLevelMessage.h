@@ -4,14 +4,20 @@
 // level starts moving by itself after 0.7 s of real time. While it holds, the level's pause
 // button and the back key do nothing.
 //
+// The overlay lists the level's tasks (their targets, and the best results of a level played
+// before), so the player knows the goals before the play moves.
+//
 // Template fields: "game" (object with the Game), "content" (the overlay object), "button"
-// (object with a Button; the content's own when absent).
+// (object with a Button; the content's own when absent), "taskItems" (objects with a TaskItem).
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
+#include "tasks/TaskItem.h"
 
 class Game;
 
@@ -21,6 +27,7 @@ public:
 
     engine::Ref<Game> game;
     engine::Ref<engine::GameObject> content;
+    std::vector<engine::Ref<TaskItem>> taskItems;
 
     void OnClick();
     // Hides the overlay and lets the game go.

@@ -13,6 +13,7 @@ void TaskIndicator::LoadFields(const engine::TemplateFields& f) {
     if (auto* g = f.Get<Game>("game")) game = g;
     if (auto* i = f.Get<TaskIndicatorIcon>("icon")) icon = i;
     if (auto* t = f.Get<engine::Text>("value")) value = t;
+    if (auto* t = f.Get<engine::Text>("target")) target = t;
 }
 
 bool TaskIndicator::isRunner() const {
@@ -24,6 +25,10 @@ void TaskIndicator::StartBase() {
     task.reset();
     for (const auto& t : PlayTasks::Current())
         if (t && t->info().type == taskType && (!task || t->taskValue() > task->taskValue())) task = t;
+    if (engine::Text* t = target.get()) {
+        t->gameObject()->SetActive(task != nullptr);
+        if (task) t->SetText(task->taskValueString());
+    }
     languageChange_ = Localizing::OnLanguageChange().Add([this] { OnLanguageChange(); });
 }
 

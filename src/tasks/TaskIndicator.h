@@ -7,7 +7,7 @@
 // target (the earliest on a tie); a kind the play has no task for tracks none.
 //
 // Template fields: "game" (object with the Game), "icon" (object with a TaskIndicatorIcon),
-// "value" (object with a Text; optional).
+// "value" (object with a Text; optional), "target" (object with a Text; optional).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +28,8 @@ public:
     engine::Ref<Game> game;
     engine::Ref<TaskIndicatorIcon> icon;
     engine::Ref<engine::Text> value;
+    // Optional: the target the value is measured against ("<8"), hidden without a task.
+    engine::Ref<engine::Text> target;
     std::shared_ptr<TaskProfile> task;
     std::string unitsOne, unitsTwo, unitsFive;
 
