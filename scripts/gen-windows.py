@@ -252,7 +252,137 @@ def manual_backgrounds():
                 {"name": "Layers", "components": [rect(*STRETCH), {"type": "AlphaGroup"}], "children": layers}]})
 
 
+# --- skins list and skin window -------------------------------------------------------------
+
+def hero(cx, cy, r, skin):
+    """The hero in a skin's colours: a round face, two eyes, a smile and two leaves."""
+    leaf, ink = "#" + skin["heroLeafsWinColor"], "#" + skin["heroStrokeColor"]
+    w = r * 0.16
+    leaves = "".join(
+        f'<path d="M{cx:.0f},{cy - r * 0.8:.0f} C{cx + s * r * 0.2:.0f},{cy - r * 1.6:.0f} {cx + s * r * 1.1:.0f},{cy - r * 1.7:.0f} '
+        f'{cx + s * r * 1.2:.0f},{cy - r * 1.2:.0f} C{cx + s * r * 0.9:.0f},{cy - r * 0.7:.0f} {cx + s * r * 0.4:.0f},{cy - r * 0.6:.0f} '
+        f'{cx:.0f},{cy - r * 0.8:.0f}Z" fill="{leaf}" stroke="{ink}" stroke-width="{w * 0.8:.1f}" stroke-linejoin="round"/>'
+        for s in (-1, 1))
+    eyes = "".join(f'<circle cx="{cx + s * r * 0.35:.0f}" cy="{cy - r * 0.1:.0f}" r="{r * 0.2:.1f}" fill="#fff" stroke="{ink}" '
+                   f'stroke-width="{w * 0.6:.1f}"/><circle cx="{cx + s * r * 0.35 + r * 0.05:.0f}" cy="{cy - r * 0.08:.0f}" '
+                   f'r="{r * 0.09:.1f}" fill="{ink}"/>' for s in (-1, 1))
+    mouth = (f'<path d="M{cx - r * 0.3:.0f},{cy + r * 0.32:.0f} Q{cx:.0f},{cy + r * 0.62:.0f} {cx + r * 0.3:.0f},{cy + r * 0.32:.0f}" '
+             f'fill="none" stroke="{ink}" stroke-width="{w * 0.7:.1f}" stroke-linecap="round"/>')
+    face = f'<circle cx="{cx:.0f}" cy="{cy:.0f}" r="{r:.0f}" fill="#fff8e1" stroke="{ink}" stroke-width="{w:.1f}"/>'
+    return leaves + face + eyes + mouth
+
+
+def skin_picture(skin):
+    """The skins list's card of a skin: its backdrop with its motif, a node and the hero."""
+    W, H = 456, 554
+    sid = skin["id"]
+    top, bottom = "#" + skin["backgroundColor"], "#" + skin["windowBackColor"]
+    rng = random.Random(int(sid) * 13)
+    shapes = []
+    for _ in range(18):
+        x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(14, 46)
+        shapes.append(motif(sid, x, y, r, mix(skin["backgroundColor"], skin["menuFrameColor"], 0.3), rng))
+    frame, back = "#" + skin["previewFrameColor"], "#" + skin["previewManualBackColor"]
+    node = (f'<circle cx="112" cy="452" r="46" fill="{back}" stroke="{frame}" stroke-width="10"/>'
+            f'<polygon points="98,430 136,452 98,474" fill="{frame}"/>'
+            f'<rect x="160" y="446" width="150" height="12" rx="6" fill="{frame}" opacity="0.85"/>'
+            f'<polygon points="306,436 330,452 306,468" fill="{frame}" opacity="0.85"/>')
+    body = (f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
+            f'<rect width="{W}" height="{H}" rx="36" fill="url(#g)"/>'
+            f'<g opacity="0.9">{"".join(shapes)}</g>'
+            f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" rx="32" fill="none" stroke="#{skin["menuFrameColor"]}" '
+            f'stroke-width="8" opacity="0.7"/>{node}{hero(372, 440, 44, skin)}')
+    return svg(W, H, body)
+
+
+def item(name):
+    return {"name": name, "components": [rect((0.5, 0.5), (0.5, 0.5), (456, 554)),
+                                         {"type": "AlphaGroup"},
+                                         {"type": "WindowPart", "showingKind": "Scale", "delayKind": "None"},
+                                         {"type": "Image", "sprite": "Windows/SkinsList/skins_list_skin1",
+                                          "raycastTarget": True},
+                                         {"type": "SkinsListItem"}]}
+
+
+def skins_list():
+    for skin in SKINS:
+        write(f"Windows/SkinsList/skins_list_skin{skin['id']}.svg", skin_picture(skin))
+    write("Windows/SkinsList/arrow.svg",
+          svg(64, 96, '<path d="M44,12 L14,48 L44,84" fill="none" stroke="#fff" stroke-width="14" '
+                      'stroke-linecap="round" stroke-linejoin="round"/>'))
+    write_json("Windows/SkinsList/SkinsListItem.json", item("Item"))
+    arrow = lambda name, x, flip: {"name": name, "scale": [flip, 1, 1], "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (64, 96), (x, 0)), {"type": "AlphaGroup"},
+        {"type": "Image", "sprite": "Windows/SkinsList/arrow", "color": "FFFFFFC0", "raycastTarget": False}]}
+    write_json("Windows/SkinsList/SkinsList.json", {
+        "name": "SkinsList",
+        "components": [rect(*STRETCH),
+                       {"type": "SkinsList", "touchMask": "TouchMask", "contentTarget": "ContentTarget",
+                        "content": "Content", "itemObject": "Content/Item", "prevArrow": "PrevArrow",
+                        "nextArrow": "NextArrow"}],
+        "children": [
+            {"name": "TouchMask", "components": [rect((0.5, 0.5), (0.5, 0.5), (1080, 554)),
+                                                 {"type": "Image", "color": "00000000", "raycastTarget": True}]},
+            {"name": "ContentTarget", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0))]},
+            {"name": "Content", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0))], "children": [item("Item")]},
+            arrow("PrevArrow", -270, 1), arrow("NextArrow", 270, -1)]})
+
+
+def skin_window():
+    write_json("Windows/SkinWindow.json", {
+        "name": "SkinWindow",
+        "components": [rect(*STRETCH),
+                       {"type": "SkinWindow", "background": "Background", "headerContainer": "Panel/HeaderContainer",
+                        "okButton": "Panel/OkButton",
+                        "parts": ["Panel", "Panel/Title", "Panel/Message", "Panel/OkButton"]}],
+        "children": [
+            {"name": "Background", "components": [rect(*STRETCH), {"type": "AlphaGroup"},
+                                                  {"type": "Image", "color": "0A0F24C0", "raycastTarget": True}]},
+            {"name": "Panel", "components": [rect((0.5, 0.5), (0.5, 0.5), (960, 1500), (0, -40)),
+                                             {"type": "AlphaGroup"},
+                                             {"type": "WindowPart", "showingKind": "Alpha"}],
+             "children": [
+                 {"name": "HeaderContainer", "components": [rect((0.5, 1), (0.5, 1), (960, 0), (0, -760))]},
+                 {"name": "Title", "components": text("SkinWindow_Title", 84, -900, 130, bold=True)
+                  + [{"type": "AlphaGroup"}, {"type": "WindowPart", "showingKind": "Alpha"}]},
+                 {"name": "Message", "components": text("SkinWindow_Message", 50, -1080, 220)
+                  + [{"type": "AlphaGroup"}, {"type": "WindowPart", "showingKind": "Alpha"}]},
+                 {"name": "OkButton", "components": [rect((0.5, 1), (0.5, 1), (420, 150), (0, -1300)),
+                                                     {"type": "Image", "sprite": "UI/button", "imageType": "Sliced",
+                                                      "border": 40, "color": "3DDC84"},
+                                                     {"type": "Button"}, {"type": "UIButton"},
+                                                     {"type": "WindowPart", "showingKind": "Scale"}],
+                  "children": [{"name": "Label", "components": [
+                      rect(*STRETCH), {"type": "Text", "fontSize": 60, "font": "Fonts/DejaVuSans-Bold",
+                                       "color": "FFFFFF", "alignment": "MiddleCenter", "wrap": False},
+                      {"type": "LocalizedText", "key": "Button_Ok"}]}]}]}]})
+
+
+def preview_header():
+    """Puts the skins list and the level preview into the tasks window's preview header."""
+    path = os.path.join(ROOT, "Windows/TasksWindow/PreviewHeader.json")
+    if not os.path.exists(path):
+        return
+    header = json.load(open(path, encoding="utf-8"))
+    tab = next(c for c in header["children"] if c["name"] == "Tab")
+    container = next(c for c in tab["children"] if c["name"] == "PreviewContainer")
+    pieces = ("Windows/SkinsList/SkinsList.json", "Windows/LevelPreview/LevelPreview.json")
+    container["children"] = [json.load(open(os.path.join(ROOT, p), encoding="utf-8")) for p in pieces]
+    # Object fields name paths from the template's root, which is now the header's.
+    prefix = "Tab/PreviewContainer/SkinsList/"
+    for component in container["children"][0]["components"]:
+        if component["type"] == "SkinsList":
+            for key in ("touchMask", "contentTarget", "content", "itemObject", "prevArrow", "nextArrow"):
+                component[key] = prefix + component[key]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(header, indent=1, ensure_ascii=False) + "\n")
+
+
 if __name__ == "__main__":
     preview()
+    skins_list()
+    skin_window()
+    preview_header()
     manual_window()
     manual_backgrounds()
