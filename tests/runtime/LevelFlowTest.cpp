@@ -326,7 +326,13 @@ TEST_F(LevelSceneTest, TheSkinIsAnnouncedOnlyInACampaignLevel) {
     Open();
     Seconds(1.0f);
     EXPECT_EQ(Profile::skinsUnlockShown, std::vector<std::string>{"2"});
-    EXPECT_TRUE(game().interactive) << "no skin window here: play goes on";
+    // The skin window is up and holds the play until it has gone.
+    Window* skin = WindowsManager::GetOpenedWindow("SkinWindow");
+    ASSERT_NE(skin, nullptr);
+    EXPECT_FALSE(game().interactive);
+    skin->Close();
+    Seconds(1.0f);
+    EXPECT_TRUE(game().interactive);
 }
 
 }  // namespace
