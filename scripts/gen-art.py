@@ -463,7 +463,9 @@ def gen_templates():
         skins = json.load(f)["skn"]
     for skin in skins:
         colour = skin.get("backgroundColor", "2f6b4f")
-        pic = "Game/Skin1/Background/"
+        # A skin with pictures of its own (gen-skin-backgrounds.py) uses them; the others skin 1's.
+        own = f"Game/Skin{skin['backgroundSkinId']}/Background/"
+        pic = own if os.path.exists(os.path.join(ROOT, own + "layer_0.svg")) else "Game/Skin1/Background/"
         layers = [{"name": f"Layer{i}", "layer": BACKGROUND_LAYER, "position": [0, 0, 0],
                    "components": [{"type": "SpriteRenderer", "sprite": pic + f"layer_{i}", "drawMode": "Tiled",
                                    "size": [61.44, 61.44], "sortingLayer": "Background", "sortingOrder": 1 + i}]}
