@@ -12,6 +12,13 @@
 class WaitingWindow : public CenterWindow {
 public:
     engine::Ref<engine::Text> message;
+    // False: the back key and outside presses do nothing, so it goes only when what it waits
+    // for closes it (an ad's answer must still find the window that asked for it).
+    bool closeOnOutsideClick = true;
+
+    void OnOutsideClick() override {
+        if (closeOnOutsideClick) CenterWindow::OnOutsideClick();
+    }
 
     void SetMessage(const std::string& text);
     void LoadFields(const engine::TemplateFields& fields) override;
