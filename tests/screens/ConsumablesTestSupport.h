@@ -11,6 +11,7 @@
 #include "level/Info.h"
 #include "profile/PresetLevelsProfile.h"
 #include "profile/Profile.h"
+#include "ui/MessageDialog.h"
 #include "ui/WindowsManager.h"
 
 namespace consumablestest {
