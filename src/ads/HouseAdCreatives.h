@@ -3,6 +3,7 @@
 // with its picture "Ads/<id>" and its texts "HouseAd_<Id>_Title" / "HouseAd_<Id>_Message".
 // A personalised request picks by the player's progress (read only); a non-personalised one
 // takes the next of a fixed rotation and reads nothing of the player.
+// strings: HouseAd_{Skips|Boosters|Skins|Strong|Runner}_{Title|Message} HouseAd_CloseIn HouseAd_RewardIn
 #include <array>
 #include <string>
 #include <string_view>

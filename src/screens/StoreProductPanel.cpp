@@ -42,7 +42,7 @@ void StoreProductPanel::OnEnable() {
                                                    [p](int n) { Products::Add(p, n); });
     }
     offer_->adsProductCount = adsProductCount;
-    // strings: {Skip|Charge|Debugger}Window_Get{Skip|Charge|Debugger}s
+    // SkipWindow_GetSkips, ChargeWindow_GetCharges or DebuggerWindow_GetDebuggers.
     KeyedText::Set(adsButtonLabel.get(), StoreWindow::kType, productName + "Window_Get" + productName + "s",
                    {std::to_string(adsProductCount), KeyedText::Units(adsProductCount, "Use" + productName)});
 }

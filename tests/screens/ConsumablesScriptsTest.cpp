@@ -1,0 +1,104 @@
+// The skip, booster and store windows from the outside: `tiberon --input SCRIPT --trace --open`
+// with the house ads, each case a script, the trace lines expected in order and what the
+// store holds afterwards. (Test runs reach no geolocation service, so the ads start at once.)
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TraceLines.h"
+#include "engine/Preferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ConsumablesScript {
+    const char* name;
+    std::string open;
+    std::string config;       // members of a --config file ("" for none)
+    std::string profileInfo;  // a stored "Profile.Info" to start from ("" for a new player)
+    std::string script;
+    std::vector<std::string> trace;
+    std::string storedHas;  // a part of `tiberon-tool profile show` afterwards ("": nothing to check)
+};
+
+void PrintTo(const ConsumablesScript& c, std::ostream* os) { *os << c.name; }
+
+class ConsumablesScriptTest : public ::testing::TestWithParam<ConsumablesScript> {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = fs::path(::testing::TempDir()) / ("consumables-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_P(ConsumablesScriptTest, GivesTheExpectedTraceAndStore) {
+    const ConsumablesScript& c = GetParam();
+    const fs::path data = dir_ / "data";
+    if (!c.profileInfo.empty()) {
+        auto store = engine::Preferences::Open(data);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("Profile.Info", c.profileInfo));
+    }
+    std::string args = "--input " + testsupport::Quote((dir_ / "script.txt").string()) + " --trace --seed 3 --data-dir " +
+                       testsupport::Quote(data.string()) + " --open " + c.open;
+    if (!c.config.empty()) {
+        std::ofstream(dir_ / "config.json") << "{" << c.config << "}";
+        args += " --config " + testsupport::Quote((dir_ / "config.json").string());
+    }
+    std::ofstream(dir_ / "script.txt") << c.script;
+    auto run = testsupport::RunGame(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    testsupport::ExpectInOrder(testsupport::TraceLines(run.out), c.trace, run.out);
+    auto show = testsupport::RunTool("profile --data-dir " + testsupport::Quote(data.string()) + " show");
+    EXPECT_NE(show.out.find(c.storedHas), std::string::npos) << show.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consumables, ConsumablesScriptTest,
+    ::testing::Values(
+        ConsumablesScript{"SkipEarnedInTheStore", "StoreWindow", "", "",
+                          "1.5 click SkipsAdsButton\n21 click AdCloseButton\n+1 click OkButton\n+0.5 quit\n",
+                          {R"({"event":"window","name":"StoreWindow","shown":true})",
+                           R"({"event":"text","window":"StoreWindow","key":"SkipWindow_LoadingAds"})",
+                           R"({"event":"ad","format":"rewarded","phase":"shown"})", R"({"event":"ad","format":"rewarded","phase":"rewarded"})",
+                           R"({"event":"text","window":"StoreWindow","key":"SkipWindow_SkipsCount_Many","args":["4","skips"]})",
+                           R"({"event":"ad","format":"rewarded","phase":"closed"})",
+                           R"({"event":"text","window":"StoreWindow","key":"GotSkips_Message","args":["1","skip"]})",
+                           R"({"event":"window","name":"MessageDialog","shown":true})"},
+                          R"("sc":4)"},
+        ConsumablesScript{"AdClosedEarly", "StoreWindow", "", "", "1.5 click ChargesAdsButton\n+0.5 click AdCloseButton\n+1 quit\n",
+                          {R"({"event":"ad","format":"rewarded","phase":"shown"})", R"({"event":"ad","format":"rewarded","phase":"closed"})",
+                           R"({"event":"text","window":"StoreWindow","key":"ChargeWindow_ErrorViewingAds"})",
+                           R"({"event":"window","name":"MessageDialog","shown":true})"},
+                          ""},
+        ConsumablesScript{"NoFill", "StoreWindow", R"("houseAds":{"rewarded":0})", "", "1.5 click DebuggersAdsButton\n+4 quit\n",
+                          {R"({"event":"ad","format":"rewarded","phase":"failed"})", R"({"event":"window","name":"WaitingWindow","shown":false})",
+                           R"({"event":"text","window":"StoreWindow","key":"DebuggerWindow_ErrorLoadingAds"})",
+                           R"({"event":"window","name":"MessageDialog","shown":true})"},
+                          ""},
+        ConsumablesScript{"LockedLevelWithThreeSkipsPressedTwice", "SkipWindow level=4", "", "",
+                          "1.5 tap 540 1210\n+0.05 tap 540 1210\n+3 quit\n",
+                          {R"({"event":"window","name":"SkipWindow","shown":true,"required":3,"messageKey":"SkipWindow_SkipLevel_Many"})",
+                           R"({"event":"text","window":"SkipWindow","key":"SkipWindow_SkipsCount_Many","args":["3","skips"]})",
+                           R"({"event":"save","key":"Profile.Info"})", R"({"event":"scene"})"},
+                          R"("sc":0)"},
+        ConsumablesScript{"NoDebuggerToTheStoreEarnAndUse", "BoosterWindow kind=Debugger", "", R"({"fd":1,"sc":3,"cc":3,"dc":0})",
+                          "1.5 click YesButton\n+1 click DebuggersAdsButton\n22 click AdCloseButton\n+1 click OkButton\n+0.5 click CloseButton\n"
+                          "+1 click YesButton\n+0.5 quit\n",
+                          {R"({"event":"window","name":"BoosterWindow","shown":true,"kind":"Debugger"})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRespawn_Message_Empty"})",
+                           R"({"event":"window","name":"StoreWindow","shown":true})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRespawn_Message","args":["1","debugger"]})",
+                           R"({"event":"bench","answer":"yes"})"},
+                          R"("dc":1)"}),
+    [](const ::testing::TestParamInfo<ConsumablesScript>& info) { return std::string(info.param.name); });
+
+}  // namespace
