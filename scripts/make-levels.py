@@ -80,7 +80,8 @@ class Player:
                 f.write("%.2f %d %d\n" % (t, r, n))
             name = f.name
         try:
-            out = subprocess.run([self.tool, "play", level_file, "--taps", name, "--seed", "1"],
+            # A play that goes nowhere (a hero held for good) stops after 90 s of game time.
+            out = subprocess.run([self.tool, "play", level_file, "--taps", name, "--seed", "1", "--max-seconds", "90"],
                                  capture_output=True, text=True, check=True).stdout
         finally:
             os.unlink(name)
@@ -166,7 +167,7 @@ def solve_level(player, pool, level, path, design):
     for value in tries:
         if value is not None:
             r.waves[w - 1]["d"] = float(value)
-            level.text = build.level_json(level.id, level.task_list, level.routines)
+            level.text = build.level_json(level.id, level.task_list, level.routines, level.ml)
             write(path, level.text)
         notes = solve_plain(player, pool, level, path)
         if not notes:

@@ -14,6 +14,7 @@ class Level:
         self.title_en = ""
         self.text = ""
         self.tunable = None
+        self.ml = 0
 
     def routine(self, x=0.0, y=0.0):
         r = build.Routine(len(self.routines) + 1, x, y)
@@ -77,6 +78,11 @@ def save_tuned(name, value):
         f.write("\n")
 
 
+# The manual page (resources/Levels/Manual/level_N.json) of the idea a level brings in.
+MANUAL_PAGES = {"preset 2": 1, "preset 3": 2, "preset 4": 3, "preset 6": 4, "preset 8": 5, "preset 11": 6,
+                "preset 13": 7, "preset 17": 8}
+
+
 class Design:
     def __init__(self, name, resource, lid, position, fn, runner=False):
         self.name, self.resource, self.id, self.position, self.fn, self.runner = name, resource, lid, position, fn, runner
@@ -93,7 +99,8 @@ class Design:
             assert level.task_list, self.name + " has no tasks"
             assert "main" in level.solutions, self.name + " has no main solution"
             level.solutions.setdefault("best", level.solutions["main"])
-            level.text = build.level_json(self.id, level.task_list, level.routines)
+            level.ml = MANUAL_PAGES.get(self.name, 0)
+            level.text = build.level_json(self.id, level.task_list, level.routines, level.ml)
         return level
 
 
