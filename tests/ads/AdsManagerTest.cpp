@@ -12,6 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "localization/Strings.h"
+#include "ads/HouseAdsConfig.h"
+#include "engine/Log.h"
+#include "engine/Trace.h"
+#include "engine/platform/UrlOpener.h"
 #include "ui/MessageDialog.h"
 
 namespace {
@@ -56,6 +60,27 @@ TEST(AdsRulesTest, UnescapingFollowsItsOrder) {
     EXPECT_EQ(AdsManager::Unescape(R"({"a":1})"), R"({"a":1})");
     // Backslash-n pairs go first, so a backslash before them is kept for the quote rule.
     EXPECT_EQ(AdsManager::Unescape(R"(\\n\")"), R"(\")");
+}
+
+TEST(AdsRulesTest, HouseAdFillsAreClampedAndLogged) {
+    std::vector<std::string> logged;
+    engine::Log::SetSink([&](engine::LogLevel level, std::string_view, std::string_view message) {
+        if (level >= engine::LogLevel::Warning) logged.emplace_back(message);
+    });
+    auto parse = [](const char* text) { return engine::Json::Parse(text).value; };
+    HouseAdsConfig c = HouseAdsConfig::From(parse(R"({"appId":"a","bannerId":"b"})"),
+                                            parse(R"({"banner":1.5,"interstitial":-2,"rewarded":"lots","seed":9})"));
+    engine::Log::SetSink(nullptr);
+    EXPECT_EQ(c.appId, "a");
+    EXPECT_EQ(c.bannerId, "b");
+    EXPECT_DOUBLE_EQ(c.bannerFill, 1.0);
+    EXPECT_DOUBLE_EQ(c.interstitialFill, 0.0);
+    EXPECT_DOUBLE_EQ(c.rewardedFill, 1.0);
+    EXPECT_EQ(c.seed, 9u);
+    EXPECT_EQ(logged.size(), 3u);
+    HouseAdsConfig plain = HouseAdsConfig::From(parse("{}"), parse(R"({"rewarded":0.25})"));
+    EXPECT_DOUBLE_EQ(plain.rewardedFill, 0.25);
+    EXPECT_DOUBLE_EQ(plain.bannerFill, 1.0);
 }
 
 // ---- start-up ----
@@ -288,6 +313,23 @@ TEST_F(AdsConsentTest, FromTheSettingsItCanBeLeftAndEveryWayOutRestoresTheTimeSc
     EXPECT_EQ(requests(Format::Banner), before + 1);
     EXPECT_EQ(npaRequests(Format::Banner), 1);
     ASSERT_TRUE(RunUntil([] { return AdsManager::isBannerShown(); }));
+}
+
+TEST_F(AdsConsentTest, TheLinkOpensTheInformationPageAndAnswersNothing) {
+    StartInEu("\"gdprInfoUrl\":\"https://www.tiberon.example/privacy/ads\"");
+    ASSERT_TRUE(LoadScene("Lobby"));
+    ASSERT_TRUE(WaitShown(AdsManager::gdprWindow()));
+    std::vector<std::string> lines;
+    engine::platform::UrlOpener::SetBrowserEnabled(false);
+    engine::Trace::Enable([&](std::string_view line) { lines.emplace_back(line); });
+    Press(gdpr(), "Panel/LearnMoreButton");
+    engine::Trace::Disable();
+    engine::platform::UrlOpener::SetBrowserEnabled(true);
+    bool opened = false;
+    for (const auto& l : lines) opened |= l.find(R"("event":"url","url":"https://www.tiberon.example/privacy/ads")") != std::string::npos;
+    EXPECT_TRUE(opened);
+    EXPECT_NE(AdsManager::gdprWindow(), nullptr);
+    EXPECT_FALSE(AdsManager::inited());
 }
 
 TEST_F(AdsConsentTest, AFirstQuestionTakenAwayByASceneChangeIsAskedAgainAtTheNextMenuScene) {
