@@ -2,9 +2,18 @@
 
 #include <new>
 
+// g++ says AddressSanitizer is on with __SANITIZE_ADDRESS__, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TIBERON_POOL_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIBERON_POOL_ON_HEAP 1
+#endif
+#endif
+
 namespace engine::ObjectPool {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TIBERON_POOL_ON_HEAP)
 // Under AddressSanitizer every block comes from the heap, so a use after free is still caught.
 void* Allocate(std::size_t size) { return ::operator new(size); }
 void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
