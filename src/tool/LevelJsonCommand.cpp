@@ -9,6 +9,7 @@
 
 #include "engine/Resources.h"
 #include "level/LevelInfo.h"
+#include "main/CommandLine.h"
 #include "level/LevelLimits.h"
 #include "tool/ToolCommand.h"
 
@@ -22,23 +23,17 @@ int Fail(const std::string& message) {
 }
 
 int RunLevelJson(const std::vector<std::string>& args) {
-    std::string file;
     bool shared = false;
     bool mirror = false;
-    bool fileGiven = false;
-    for (const auto& arg : args) {
-        if (arg == "--shared") {
-            shared = true;
-        } else if (arg == "--mirror") {
-            mirror = true;
-        } else if (!fileGiven && (arg.empty() || arg[0] != '-' || arg == "-")) {
-            file = arg;
-            fileGiven = true;
-        } else {
-            return Fail("unexpected argument \"" + arg + "\" (usage: " + kUsage + ")");
-        }
-    }
-    if (!fileGiven) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
+    std::string file;
+    CLI::App app("level-json", "tiberon-tool level-json");
+    app.set_help_flag();
+    app.add_flag("--shared", shared);
+    app.add_flag("--mirror", mirror);
+    app.add_option("FILE", file);
+    if (std::string problem = CommandLine::Parse(app, args); !problem.empty())
+        return Fail(ToolCommand::Unexpected(problem, kUsage));
+    if (!app.count("FILE")) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
 
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) return Fail(file + ": is a directory, not a level file");

@@ -3,14 +3,17 @@
 // report and exits 0 whatever its outcome; bad input (a file that cannot be read or parsed, a
 // taps line that does not parse, a tap on a node the level does not have, a bad option) gives
 // one line on stderr and exit 2. With --seed the run is exactly repeatable.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "level/LevelInfo.h"
+#include "main/CommandLine.h"
 #include "runtime/GameRandom.h"
 #include "runtime/HeadlessPlay.h"
 #include "runtime/ValueParsing.h"
@@ -27,46 +30,32 @@ int Fail(const std::string& message) {
 
 int RunPlay(const std::vector<std::string>& args) {
     std::string levelFile, tapsFile;
-    bool levelGiven = false;
     HeadlessPlay::Options options;
     std::optional<std::uint32_t> seed;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            (void)name;
-            return args[++i];
-        };
-        if (arg == "--runner") {
-            options.runner = true;
-        } else if (arg == "--taps") {
-            auto v = value("--taps");
-            if (!v) return Fail("--taps needs a file");
-            tapsFile = *v;
-        } else if (arg == "--max-seconds") {
-            auto v = value("--max-seconds");
-            auto s = v ? ValueParsing::ParseFloat(*v) : std::nullopt;
-            if (!s || *s < 0.0f) return Fail("--max-seconds needs a number of seconds, 0 or more");
-            options.maxSeconds = *s;
-        } else if (arg == "--seed") {
-            auto v = value("--seed");
-            std::optional<long long> n;
-            if (v) try {
-                    size_t used = 0;
-                    long long parsed = std::stoll(*v, &used);
-                    if (used == v->size() && parsed >= 0 && parsed <= 0xFFFFFFFFLL) n = parsed;
-                } catch (...) {
-                }
-            if (!n) return Fail("--seed needs a whole number from 0 to 4294967295");
-            seed = static_cast<std::uint32_t>(*n);
-        } else if (!levelGiven && (arg.empty() || arg[0] != '-')) {
-            levelFile = arg;
-            levelGiven = true;
-        } else {
-            return Fail("unexpected argument \"" + arg + "\" (usage: " + kUsage + ")");
-        }
+    CLI::App app("play", "tiberon-tool play");
+    app.set_help_flag();
+    CommandLine::Text taps, maxSeconds, seedText;
+    app.add_flag("--runner", options.runner);
+    // A value given twice: the last one counts.
+    for (auto [name, into] : {std::pair{"--taps", &taps}, {"--max-seconds", &maxSeconds}, {"--seed", &seedText}})
+        CommandLine::AddValue(app, name, *into)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("LEVEL", levelFile);
+    if (std::string problem = CommandLine::Parse(app, args); !problem.empty())
+        return Fail(ToolCommand::Unexpected(problem, kUsage));
+    if (taps) {
+        if (taps->empty()) return Fail("--taps needs a file");
+        tapsFile = *taps;
     }
-    if (!levelGiven) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
+    if (maxSeconds) {
+        auto s = ValueParsing::ParseFloat(*maxSeconds);
+        if (!s || *s < 0.0f) return Fail("--max-seconds needs a number of seconds, 0 or more");
+        options.maxSeconds = *s;
+    }
+    if (seedText) {
+        seed = ToolCommand::ParseSeed(*seedText);
+        if (!seed) return Fail("--seed needs a whole number from 0 to 4294967295");
+    }
+    if (!app.count("LEVEL")) return Fail(std::string("no level file given (usage: ") + kUsage + ")");
 
     std::string error;
     auto text = HeadlessPlay::ReadInputFile(levelFile, &error);

@@ -22,6 +22,7 @@
 #include "engine/Preferences.h"
 #include "level/Info.h"
 #include "localization/Localizing.h"
+#include "main/CommandLine.h"
 #include "profile/Profile.h"
 #include "tool/ToolCommand.h"
 
@@ -126,12 +127,19 @@ int Complete(const std::string& listName, const std::string& levelId) {
 }
 
 int Run(const std::vector<std::string>& args) {
-    if (args.size() < 3 || args[0] != "--data-dir") return Usage();
-    auto opened = engine::Preferences::OpenFolder(std::filesystem::path(args[1]), kWaitForFolder);
+    CLI::App app("profile", "tiberon-tool profile");
+    app.set_help_flag();
+    CommandLine::Text dataDir;
+    std::vector<std::string> words;  // the command and its arguments
+    CommandLine::AddValue(app, "--data-dir", dataDir);
+    app.add_option("COMMAND", words);
+    if (!CommandLine::Parse(app, args).empty() || !dataDir || dataDir->empty() || words.empty()) return Usage();
+    const std::string folder = *dataDir;
+    auto opened = engine::Preferences::OpenFolder(std::filesystem::path(folder), kWaitForFolder);
     auto& store = opened.store;
     if (!store) {
         if (opened.failure == engine::Preferences::Opened::Failure::Unusable)
-            std::fprintf(stderr, "profile: cannot open the store in %s: %s\n", args[1].c_str(), opened.reason.c_str());
+            std::fprintf(stderr, "profile: cannot open the store in %s: %s\n", folder.c_str(), opened.reason.c_str());
         else
             std::fprintf(stderr, "profile: %s\n", opened.reason.c_str());
         return 1;
@@ -140,14 +148,14 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "profile: the store was damaged; it was kept as %s\n", store->setAsideFile().c_str());
     engine::Preferences::SetCurrent(std::move(store));
 
-    const std::string& command = args[2];
+    const std::string& command = words[0];
     int status;
-    if (command == "show" && args.size() == 3) {
+    if (command == "show" && words.size() == 1) {
         status = Show();
-    } else if (command == "init" && args.size() == 3) {
+    } else if (command == "init" && words.size() == 1) {
         status = Init();
-    } else if (command == "complete" && args.size() == 5) {
-        status = Complete(args[3], args[4]);
+    } else if (command == "complete" && words.size() == 3) {
+        status = Complete(words[1], words[2]);
     } else {
         status = Usage();
     }

@@ -49,16 +49,6 @@ std::optional<std::pair<ReplayCode::List, std::string>> FindLevelByFile(const st
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> ParseSeed(const std::string& text) {
-    try {
-        size_t used = 0;
-        long long n = std::stoll(text, &used);
-        if (used == text.size() && n >= 0 && n <= 0xFFFFFFFFLL) return static_cast<std::uint32_t>(n);
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 HeadlessPlay::Options PlayOptions(std::uint32_t seed, std::vector<HeadlessPlay::Tap> taps) {
     HeadlessPlay::Options options;
     options.seed = seed;
@@ -72,7 +62,7 @@ int RunReplayCode(const std::vector<std::string>& args) {
     std::optional<std::uint32_t> seed;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seed") {
-            if (i + 1 >= args.size() || !(seed = ParseSeed(args[++i])))
+            if (i + 1 >= args.size() || !(seed = ToolCommand::ParseSeed(args[++i])))
                 return Fail("replay-code", "--seed needs a whole number from 0 to 4294967295");
         } else if (!args[i].empty() && args[i][0] != '-' && files.size() < 2) {
             files.push_back(args[i]);

@@ -8,6 +8,7 @@
 #include "level/Info.h"
 #include "level/LevelInfo.h"
 #include "localization/Localizing.h"
+#include "main/CommandLine.h"
 #include "profile/Profile.h"
 #include "profile/RunnerLevelsProfile.h"
 #include "tool/ToolCommand.h"
@@ -15,7 +16,9 @@
 namespace {
 
 int Run(const std::vector<std::string>& args) {
-    if (!args.empty()) {
+    CLI::App app("runner-level", "tiberon-tool runner-level");
+    app.set_help_flag();
+    if (!CommandLine::Parse(app, args).empty()) {
         std::fprintf(stderr, "usage: tiberon-tool runner-level\n");
         return 2;
     }

@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/SdlAudioDevice.h"
+#include "main/CommandLine.h"
 #include "tool/ToolCommand.h"
 
 namespace fs = std::filesystem;
@@ -69,27 +70,37 @@ bool WriteRecording(const fs::path& raw, const fs::path& out, int rate) {
 int Run(const std::vector<std::string>& args) {
     std::vector<std::string> clips;  // resource paths
     fs::path out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--all") {
-            std::vector<std::string> names;
-            std::error_code ec;
-            for (const auto& f : fs::directory_iterator(engine::Resources::Root() / "Sound", ec))
-                if (f.path().extension() == ".wav" || f.path().extension() == ".ogg")
-                    names.push_back("Sound/" + f.path().stem().string());
-            std::sort(names.begin(), names.end());
-            clips.insert(clips.end(), names.begin(), names.end());
-        } else if (args[i] == "--music" && i + 1 < args.size()) {
-            clips.push_back("Music/" + args[++i]);
-        } else if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (!args[i].empty() && args[i][0] != '-') {
-            clips.push_back("Sound/" + args[i]);
-        } else {
-            std::fprintf(stderr, "usage: tiberon-tool %s\n", kUsage);
-            return 2;
+    CLI::App app("sound", "tiberon-tool sound");
+    app.set_help_flag();
+    std::vector<std::string> music, effects;
+    CommandLine::Text outText;
+    CLI::Option* all = app.add_flag("--all");
+    CLI::Option* musicOption =
+        app.add_option("--music", music)->allow_extra_args(false)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CommandLine::AddValue(app, "--out", outText)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::Option* effectsOption = app.add_option("EFFECT", effects);
+    const bool parsed = CommandLine::Parse(app, args).empty() && !(outText && outText->empty());
+    if (parsed) {
+        if (outText) out = *outText;
+        // The clips play in the order they were named.
+        size_t nextMusic = 0, nextEffect = 0;
+        for (const CLI::Option* o : app.parse_order()) {
+            if (o == all) {
+                std::vector<std::string> names;
+                std::error_code ec;
+                for (const auto& f : fs::directory_iterator(engine::Resources::Root() / "Sound", ec))
+                    if (f.path().extension() == ".wav" || f.path().extension() == ".ogg")
+                        names.push_back("Sound/" + f.path().stem().string());
+                std::sort(names.begin(), names.end());
+                clips.insert(clips.end(), names.begin(), names.end());
+            } else if (o == musicOption && nextMusic < music.size()) {
+                clips.push_back("Music/" + music[nextMusic++]);
+            } else if (o == effectsOption && nextEffect < effects.size()) {
+                clips.push_back("Sound/" + effects[nextEffect++]);
+            }
         }
     }
-    if (clips.empty()) {
+    if (!parsed || clips.empty()) {
         std::fprintf(stderr, "usage: tiberon-tool %s\n", kUsage);
         return 2;
     }

@@ -34,6 +34,7 @@
 #include "engine/Json.h"
 #include "engine/Resources.h"
 #include "localization/TextFormat.h"
+#include "main/CommandLine.h"
 #include "tool/ToolCommand.h"
 
 namespace fs = std::filesystem;
@@ -292,16 +293,18 @@ int RunStrings(const std::vector<std::string>& args) {
     // The project root: the folder that holds resources/ and src/.
     fs::path root = fs::path(TIBERON_RESOURCE_DIR).parent_path();
     bool listUnused = false;
-    for (size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--root" && i + 1 < args.size()) {
-            root = args[++i];
-        } else if (args[i] == "--unused") {
-            listUnused = true;
-        } else {
-            std::fprintf(stderr, "tiberon-tool strings: unexpected argument \"%s\" (usage: %s)\n", args[i].c_str(), kUsage);
-            return 2;
-        }
+    CLI::App app("strings", "tiberon-tool strings");
+    app.set_help_flag();
+    CommandLine::Text rootText;
+    CommandLine::AddValue(app, "--root", rootText)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_flag("--unused", listUnused);
+    std::string problem = CommandLine::Parse(app, std::vector<std::string>(args.begin() + 1, args.end()));
+    if (problem.empty() && rootText && rootText->empty()) problem = "unknown argument --root";  // no folder after it
+    if (!problem.empty()) {
+        std::fprintf(stderr, "tiberon-tool strings: %s\n", ToolCommand::Unexpected(problem, kUsage).c_str());
+        return 2;
     }
+    if (rootText) root = *rootText;
     std::error_code ec;
     if (!fs::is_directory(root / "resources", ec)) {
         std::fprintf(stderr, "tiberon-tool strings: %s has no resources folder\n", root.string().c_str());

@@ -2,7 +2,9 @@
 // ToolCommand: the subcommands of tiberon-tool. Each command file registers itself with a
 // static ToolCommand::Registrar, so adding a command never touches the dispatcher.
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ public:
     };
 
     static std::map<std::string, Entry>& All();
+
+    // The message of a command-line problem (CommandLine::Parse's text): an argument the command
+    // does not know reads `unexpected argument "ARG" (usage: USAGE)`.
+    static std::string Unexpected(const std::string& problem, const std::string& usage);
+    // A seed as the commands take it: a whole number from 0 to 4294967295.
+    static std::optional<std::uint32_t> ParseSeed(const std::string& text);
 
     struct Registrar {
         Registrar(const std::string& name, const std::string& usage, Run run, bool needsResources = true) {

@@ -11,6 +11,22 @@ std::map<std::string, ToolCommand::Entry>& ToolCommand::All() {
     return commands;
 }
 
+std::string ToolCommand::Unexpected(const std::string& problem, const std::string& usage) {
+    const std::string unknown = "unknown argument ";
+    if (problem.rfind(unknown, 0) != 0) return problem + " (usage: " + usage + ")";
+    return "unexpected argument \"" + problem.substr(unknown.size()) + "\" (usage: " + usage + ")";
+}
+
+std::optional<std::uint32_t> ToolCommand::ParseSeed(const std::string& text) {
+    try {
+        size_t used = 0;
+        long long n = std::stoll(text, &used);
+        if (used == text.size() && n >= 0 && n <= 0xFFFFFFFFLL) return static_cast<std::uint32_t>(n);
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
 namespace {
 void PrintUsage(FILE* out) {
     std::fprintf(out, "usage: tiberon-tool COMMAND [ARGS...]\ncommands:\n");
