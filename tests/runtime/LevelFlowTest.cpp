@@ -336,3 +336,20 @@ TEST_F(LevelSceneTest, TheSkinIsAnnouncedOnlyInACampaignLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelSceneTest, WinningTheLevelThatOpensASkinOpensIt) {
+    Profile::currentLevelsList = Profile::preset;
+    Profile::currentLevel = Profile::preset->LoadLevelInfo("17");
+    ASSERT_TRUE(Profile::currentLevel && Profile::currentLevel->info() && Profile::currentLevel->info()->mainRoutine);
+    auto skin = Profile::GetSkin("2");
+    ASSERT_TRUE(skin);
+    skin->Clear();
+    Open();
+    EXPECT_EQ(Profile::currentSkinId(), "2") << "a level not yet completed plays in its own skin";
+    game().Win();
+    EXPECT_EQ(skin->state(), SkinState::Opened);
+}
+
+}  // namespace
