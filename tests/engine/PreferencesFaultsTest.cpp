@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -152,6 +153,8 @@ std::string FullDisk(const fs::path& dir) {
     if (running.store->SetString("Big", std::string(300000, 'b'))) return "a write past the free space succeeded";
     running.store->SetString("Big", std::string(300000, 'b'));
     if (raised != 1) return "a run of refused saves was told " + std::to_string(raised) + " times";
+    const auto keys = running.store->Keys();
+    if (std::find(keys.begin(), keys.end(), "Big") == keys.end()) return "a refused change is missing from the keys";
     fs::remove(dir / "filler", ec);
     ::setrlimit(RLIMIT_FSIZE, &unlimited);
     if (!running.store->SetString("After", "v")) return "no write once space came back: " + running.store->writeError();
