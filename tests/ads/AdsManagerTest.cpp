@@ -9,6 +9,8 @@
 #include "ads/HouseAdView.h"
 #include "ads/HouseBannerAd.h"
 #include "camera/LayoutRectAdjuster.h"
+#include "camera/RunnerCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "localization/Strings.h"
@@ -402,6 +404,16 @@ TEST_F(AdsShowTest, TheBannerShowsInMenuScenesOnly) {
     EXPECT_FLOAT_EQ(rect->offsetMin().y, 0.0f);
     ASSERT_TRUE(LoadScene("Lobby"));
     EXPECT_FLOAT_EQ(rect->offsetMin().y, 150.0f);
+    // The runner camera takes the banner into its framing the same way.
+    engine::GameObject* cam = engine::GameObject::Create("RunnerCamera");
+    cam->DontDestroyOnLoad();
+    cam->AddComponent<engine::Camera>();
+    auto* runner = cam->AddComponent<RunnerCamera>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(runner->bannerHeight, 150.0f / runner->canvasScale);
+    ASSERT_TRUE(LoadScene("Level"));
+    EXPECT_FLOAT_EQ(runner->bannerHeight, 0.0f);
+    ASSERT_TRUE(LoadScene("Lobby"));
     // A refresh every minute, with the same request.
     int before = requests(Format::Banner);
     Seconds(61);
