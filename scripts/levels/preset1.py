@@ -129,14 +129,14 @@ def full_charge(L):
 def glitch(L):
     r = L.routine()
     r.begin()
-    r.step("o", gap=3)
+    o = r.step("o", gap=3)
     f = r.fork("mc", "l", left=[], right=[], gap=3)
     y = mid(r, f["l"][0], f["l"][-1])
     r.side_lane("g", *WALL, 0, y, -6, -1)
     r.side_lane("b", *WALL, 0, mid(r, f["r"][0], f["r"][-1]), 6, 1)
     r.end(gap=3)
     L.title("LevelTitle_Preset8")
-    L.say("LevelText_Glitches", -3.8, y + 1.6, "l")
+    L.say("LevelText_Glitches", -0.8, r.by_id[o]["y"], "l")
     L.tasks(("cb", ">=", 1), ("tc", "<=", 1), ("pt", "<", 9))
     L.main(f["c"])
 
@@ -153,7 +153,7 @@ def mind_the_gap(L):
     r.lane("b", *WALL, 0.0)
     r.end(gap=3)
     L.title("LevelTitle_Preset9")
-    L.say("LevelText_Timing", 5.0, r.by_id[f["r"][1]]["y"])
+    L.say("LevelText_Timing", -2.3, r.by_id[f["l"][1]]["y"], "l")
     L.tasks(("pt", "<", 20), ("cb", ">=", 1), ("tc", "<=", 1))
     L.main(f["c"])
 
@@ -226,7 +226,7 @@ def take_a_lap(L):
     r.side_lane("b", *WALL, 0, mid(r, lp["exit"][0], lp["exit"][-1]), -6, -1)
     r.end(gap=3)
     L.title("LevelTitle_Preset14")
-    L.say("LevelText_TakeALap", 4.8, r.by_id[lp["body"][0]]["y"] - 1)
+    L.say("LevelText_TakeALap", -0.8, r.by_id[lp["loop"]]["y"] - 1.3, "l")
     L.tasks(("bl", ">=", 85), ("tc", "<=", 2), ("cb", ">=", 1))
     L.main(lp["loop"], lp["loop"])
 

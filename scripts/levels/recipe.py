@@ -77,31 +77,30 @@ def build_blocks(L, r, blocks, later):
             L.tune(r, len(r.waves), [i / 10 for i in range(30)])
             marks.append(None)
         elif kind == "sub":
-            inner = b[1]
             node = r.step("s", v="0", gap=3)
             q = L.routine(SUB_X * len(L.routines), 0)
             q.lane_end = "p"
             r.by_id[node]["v"] = str(q.id)
-            q.begin()
-            inner_later = []
-            inner_marks = build_blocks(L, q, inner, inner_later)
-            q.end(gap=3)
-            for n, target in inner_later:
-                q.by_id[n]["v"] = str(inner_marks[target])
-            marks.append((q.id, inner_marks))
+            marks.append((q.id, build_routine(L, q, b[1])))
         else:
             raise ValueError(kind)
     return marks
 
 
-def make(L, title, blocks, tasks, main, best=None):
-    r = L.routine()
+def build_routine(L, r, blocks):
+    """A whole routine from its begin to its end; switch nodes get the ids of their targets."""
     r.begin()
     later = []
     marks = build_blocks(L, r, blocks, later)
     r.end(gap=3)
     for n, target in later:
         r.by_id[n]["v"] = str(marks[target])
+    return marks
+
+
+def make(L, title, blocks, tasks, main, best=None):
+    r = L.routine()
+    marks = build_routine(L, r, blocks)
     L.title(title)
     L.tasks(*tasks)
 
