@@ -30,6 +30,7 @@
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RunnerRoutinesManager.h"
 #include "runtime/TaskSampler.h"
+#include "screens/BoosterWindow.h"
 #include "social/SocialManager.h"
 #include "tasks/TasksWindow.h"
 #include "ui/MenuScenes.h"
@@ -309,12 +310,15 @@ void Level::OnGameFinish(FinishResult result) {
 }
 
 void Level::OfferBooster(FinishResult result) {
-    Window* window = WindowsManager::ShowWindow("BoosterWindow");
+    auto* window = WindowsManager::ShowWindow<BoosterWindow>(BoosterWindow::kType);
     if (!window) {
         ShowFinish();
         return;
     }
+    window->kind = result == FinishResult::Killed ? BoosterWindow::Kind::Debugger : BoosterWindow::Kind::Charge;
+    // Yes only marks the booster as wanted; it is used once the window has gone.
     auto wanted = std::make_shared<bool>(false);
+    window->OnYes.Add([wanted] { *wanted = true; });
     boosterHidden_ = window->OnHideComplete.Add([this, result, wanted](Window*) {
         boosterHidden_.Disconnect();
         OnBoosterAnswer(result, *wanted);

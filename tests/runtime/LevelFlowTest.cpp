@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "localization/Strings.h"
 #include "runtime/StartLevelMessage.h"
+#include "screens/BoosterWindow.h"
 #include "tasks/PlayTasks.h"
 #include "ui/MenuScenes.h"
 #include "ui/MessageDialog.h"
@@ -350,6 +351,47 @@ TEST_F(LevelSceneTest, WinningTheLevelThatOpensASkinOpensIt) {
     EXPECT_EQ(Profile::currentSkinId(), "2") << "a level not yet completed plays in its own skin";
     game().Win();
     EXPECT_EQ(skin->state(), SkinState::Opened);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelSceneTest, ALostRunnerAsksTheBoosterWindowAndItsYesGoesOnOnceItHasGone) {
+    UseRunner(leveltest::Straight("", 2000));
+    Open();
+    Seconds(1.0f);
+    game().Finish(FinishResult::Killed);
+    Seconds(0.9f);
+    EXPECT_FALSE(WindowsManager::IsWindowOpened(BoosterWindow::kType)) << "a second passes first";
+    Seconds(0.2f);
+    auto* booster = dynamic_cast<BoosterWindow*>(WindowsManager::GetOpenedWindow(BoosterWindow::kType));
+    ASSERT_NE(booster, nullptr);
+    EXPECT_EQ(booster->kind, BoosterWindow::Kind::Debugger);
+    Seconds(1.0f);
+    booster->OnYesButtonClick();
+    EXPECT_EQ(Profile::debuggersCount(), 3) << "used only when the window has gone";
+    Seconds(1.0f);
+    EXPECT_EQ(Profile::debuggersCount(), 2);
+    EXPECT_FALSE(level->gameEnded);
+    EXPECT_FALSE(game().paused());
+
+    // With no charges left, yes sends the player to the store and the run waits.
+    Profile::SetChargesCount(0);
+    game().Finish(FinishResult::BatteryEmpty);
+    Seconds(1.1f);
+    booster = dynamic_cast<BoosterWindow*>(WindowsManager::GetOpenedWindow(BoosterWindow::kType));
+    ASSERT_NE(booster, nullptr);
+    EXPECT_EQ(booster->kind, BoosterWindow::Kind::Charge);
+    Seconds(1.0f);
+    booster->OnYesButtonClick();
+    Seconds(1.0f);
+    EXPECT_TRUE(WindowsManager::IsWindowOpened(BoosterWindow::kType));
+    EXPECT_TRUE(level->gameEnded);
+    booster->OnNoButtonClick();
+    Seconds(1.0f);
+    ASSERT_NE(tasks(), nullptr);
+    EXPECT_EQ(tasks()->mode, Mode::RunnerWin);
 }
 
 }  // namespace
