@@ -19,15 +19,18 @@ using tooltest::ToolRun;
 
 // A level in which the hero goes left by itself to the end; the right branch holds a slow bit.
 // `extra` object nodes before the switch give each level its own node graph. Tasks: at least
-// one bit (main), at most one tap.
-std::string Level(int extra, const char* start = "l") {
+// one bit (main), at most one tap. `wide` moves the side paths out (a drawing, not a graph, change).
+std::string Level(int extra, const char* start = "l", int wide = 2) {
+    const std::string l = std::to_string(-wide), r = std::to_string(wide);
     std::string nodes = "{\"id\":1,\"t\":\"b\",\"x\":0,\"y\":0,\"nxt\":[{\"id\":" + std::to_string(extra ? 10 : 2) + "}]}";
     for (int i = 0; i < extra; ++i)
         nodes += ",{\"id\":" + std::to_string(10 + i) + ",\"t\":\"o\",\"x\":0,\"y\":" + std::to_string(0.5 * (i + 1)) +
                  ",\"nxt\":[{\"id\":" + std::to_string(i + 1 < extra ? 11 + i : 2) + "}]}";
     nodes += std::string(",{\"id\":2,\"t\":\"mc\",\"x\":0,\"y\":3,\"nxt\":[{\"id\":3},{\"id\":4}],\"v\":\"") + start + "\"}";
-    nodes += ",{\"id\":3,\"t\":\"t\",\"x\":-2,\"y\":3,\"nxt\":[{\"id\":5}]},{\"id\":5,\"t\":\"e\",\"x\":-2,\"y\":8,\"nxt\":[]}";
-    nodes += ",{\"id\":4,\"t\":\"t\",\"x\":2,\"y\":3,\"nxt\":[{\"id\":6}]},{\"id\":6,\"t\":\"e\",\"x\":2,\"y\":8,\"nxt\":[]}";
+    nodes += ",{\"id\":3,\"t\":\"t\",\"x\":" + l + ",\"y\":3,\"nxt\":[{\"id\":5}]},{\"id\":5,\"t\":\"e\",\"x\":" + l +
+             ",\"y\":8,\"nxt\":[]}";
+    nodes += ",{\"id\":4,\"t\":\"t\",\"x\":" + r + ",\"y\":3,\"nxt\":[{\"id\":6}]},{\"id\":6,\"t\":\"e\",\"x\":" + r +
+             ",\"y\":8,\"nxt\":[]}";
     return "{\"tsk\":[{\"t\":\"cb\",\"c\":\">=\",\"v\":1},{\"t\":\"tc\",\"c\":\"<=\",\"v\":1}],\"mr\":1,\"rtn\":[{\"id\":1,"
            "\"b\":1,\"nod\":[" + nodes + "],\"dtl\":[],\"enm\":[{\"id\":1,\"t\":\"b\",\"n\":4,\"d\":0,\"p\":0,\"s\":1}]}]}";
 }
@@ -123,6 +126,7 @@ TEST(VerifyCommand, EachCampaignFaultFails) {
         {"solution names no node", {{s1 + "level_1/best.taps", "0.1 1 77\n"}}, "FAIL preset 1: best cannot be replayed"},
         {"idle meets every task", {{e1 + "level_4.json", Level(4, "r")}}, "FAIL preset 4: the idle play meets every task"},
         {"same graph", {{e1 + "level_3.json", Level(2)}}, "FAIL preset 3: same node graph as preset 2"},
+        {"same graph drawn wider", {{e1 + "level_3.json", Level(2, "l", 3)}}, "FAIL preset 3: same node graph as preset 2"},
         {"runner join strands the hero",
          {{"resources/Levels/Runner/routine_2.json",
            Routine(R"({"id":1,"t":"ub","x":0,"y":0,"nxt":[{"id":2}]},{"id":2,"t":"i","x":0,"y":5,"nxt":[{"id":3}]},)"
