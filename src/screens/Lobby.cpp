@@ -9,7 +9,6 @@
 #include "engine/platform/InputState.h"
 #include "engine/ui/Button.h"
 #include "level/SkinInfo.h"
-#include "localization/Strings.h"
 #include "profile/Profile.h"
 #include "screens/LevelsListSkinBackground.h"
 #include "social/SocialManager.h"
@@ -27,7 +26,10 @@ constexpr const char* kOpeningEpisode = "2";
 
 void ShowLocked(const char* key) {
     SoundManager::PlaySoundFX("tap");
-    if (MessageDialog* d = WindowsManager::ShowMessage(Strings::Text(key))) d->kind = MessageDialog::Kind::Lock;
+    if (auto* d = WindowsManager::ShowWindow<MessageDialog>("MessageDialog")) {
+        d->kind = MessageDialog::Kind::Lock;
+        MessageDialog::SetMessageKey(d->message.get(), key);
+    }
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ ConfirmDialog* Lobby::AskToQuit() {
     auto* dialog = WindowsManager::ShowWindow<ConfirmDialog>("ConfirmDialog");
     if (!dialog) return nullptr;
     dialog->kind = MessageDialog::Kind::Question;
-    dialog->SetMessage(Strings::Text("QuitGame_Message"));
+    MessageDialog::SetMessageKey(dialog->message.get(), "QuitGame_Message");
     dialog->closeOnYes = false;
     engine::Engine* e = &gameObject()->engine();
     dialog->OnYes.Add([e] { e->RequestQuit(0); });

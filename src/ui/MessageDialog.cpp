@@ -72,6 +72,13 @@ void MessageDialog::AddMessageTraceField(const engine::Text* message, engine::Tr
         fields["text"] = message->text;
 }
 
+void MessageDialog::SetMessageKey(engine::Text* message, const std::string& key) {
+    if (!message) return;
+    auto* localized = message->gameObject()->GetComponent<LocalizedText>();
+    if (!localized) localized = message->gameObject()->AddComponent<LocalizedText>();
+    localized->SetKey(key);
+}
+
 std::string MessageDialog::FillOpened(engine::Text* message, Kind& kind, const engine::OpenableWindows::Request& r) {
     if (r.Has("kind")) {
         std::string name = r.Get("kind");
@@ -83,9 +90,7 @@ std::string MessageDialog::FillOpened(engine::Text* message, Kind& kind, const e
     }
     if (!message) return {};
     if (r.Has("key")) {
-        auto* localized = message->gameObject()->GetComponent<LocalizedText>();
-        if (!localized) localized = message->gameObject()->AddComponent<LocalizedText>();
-        localized->SetKey(r.Get("key"));
+        SetMessageKey(message, r.Get("key"));
     } else if (r.Has("text")) {
         message->SetText(r.Get("text"));
     }

@@ -40,6 +40,8 @@ public:
     // A dialog opened alone (`tiberon --open MessageDialog text=... key=... kind=...`): puts the
     // text, or the string key's text in the player's language, on `message` and reads `kind`.
     // Empty, or the problem with a value.
+    // Shows the string key's text on `message`, kept in the player's language.
+    static void SetMessageKey(engine::Text* message, const std::string& key);
     static std::string FillOpened(engine::Text* message, Kind& kind, const engine::OpenableWindows::Request& request);
     // The trace names a dialog's message by its string key, or by its text when it has none.
     static void AddMessageTraceField(const engine::Text* message, engine::Trace::Fields& fields);

@@ -4,6 +4,7 @@
 // lines expected in that order (other lines may come between them; "t" is left out).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -148,6 +149,42 @@ TEST_F(ScriptedRunTest, APauseStopsPlayTime) {
     const auto a = nlohmann::json::parse(plain.out, nullptr, false), b = nlohmann::json::parse(paused.out, nullptr, false);
     ASSERT_TRUE(a.is_object() && b.is_object()) << plain.out << paused.out;
     EXPECT_NEAR(a.value("playTime", 0) - b.value("playTime", 0), 2, 1) << plain.out << paused.out;
+}
+
+// A returning player (the first run done, two levels won) plays the way a finger would: the lobby,
+// a swipe to the second episode and back, the first episode's first level, its preview, a play,
+// the way out, and back keys up to the quit question.
+TEST_F(ScriptedRunTest, AReturningPlayerGoesFromTheLobbyToALevelAndBackToTheQuitQuestion) {
+    const std::string data = Quote(Path("data"));
+    ASSERT_EQ(testsupport::RunTool("profile --data-dir " + data + " init").status, 0);
+    ASSERT_EQ(testsupport::RunTool("profile --data-dir " + data + " complete preset 1").status, 0);
+    const std::string script =
+        "4 click TouchMask\n+0.3 click SkipButton\n+0 click PresetButton\n"
+        "+1 drag 900 1000 200 1000 0.4\n+1.5 drag 200 1000 900 1000 0.4\n+1.5 click Episode1\n"
+        "+0 click Level1\n+0 click PlayButton\n+1 click Content\n+2 click PauseButton\n+0 click ExitButton\n"
+        "+1 key back\n+1.5 key back\n+1.5 key back\n+0 click YesButton\n+5 quit\n";
+    const ToolRun r = Run("--trace --seed 5 --data-dir " + data, script);
+    ASSERT_EQ(r.status, 0) << r.err;
+    testsupport::ExpectInOrder(
+        TraceLines(r.out),
+        {R"({"event":"scene","name":"Intro"})", R"({"event":"scene","name":"Lobby"})",
+         R"({"event":"scene","name":"EpisodesList"})", R"({"event":"scene","name":"EpisodeLevels"})",
+         R"({"event":"window","name":"TasksWindow","shown":true,"mode":"Preview"})",
+         R"({"event":"play","phase":"start","list":"preset","level":"1","placement":"Level"})",
+         R"({"event":"scene","name":"Level"})",
+         R"({"event":"window","name":"TasksWindow","shown":true,"mode":"Pause"})",
+         R"({"event":"scene","name":"EpisodeLevels"})", R"({"event":"scene","name":"EpisodesList"})",
+         R"({"event":"scene","name":"Lobby"})",
+         R"({"event":"window","name":"ConfirmDialog","shown":true,"key":"QuitGame_Message"})",
+         R"({"event":"sound","name":"tap"})"},
+        r.out);
+    // Yes ends the game at once (the script would go on for 5 s more), the question still up.
+    EXPECT_EQ(r.out.find(R"("name":"ConfirmDialog","shown":false)"), std::string::npos) << r.out;
+    const auto lines = TraceLines(r.out);
+    const auto asked = std::find_if(lines.begin(), lines.end(),
+                                    [](const auto& l) { return l.value("key", "") == "QuitGame_Message"; });
+    ASSERT_NE(asked, lines.end());
+    EXPECT_LT(lines.back().value("t", 0.0) - asked->value("t", 0.0), 2.0) << r.out;
 }
 
 TEST_F(ScriptedRunTest, UntouchedPlayHasNoEnd) {
