@@ -2,7 +2,7 @@
 
 #include "engine/Trace.h"
 #include "engine/ui/Text.h"
-#include "level/MyUtils.h"
+#include "localization/Plural.h"
 #include "localization/Strings.h"
 #include "localization/TextFormat.h"
 
@@ -20,5 +20,6 @@ std::string KeyedText::Set(engine::Text* text, std::string_view window, std::str
 
 std::string KeyedText::Units(long long n, std::string_view prefix) {
     const std::string p(prefix);
-    return MyUtils::GetUnits(n, Strings::Text(p + "_One"), Strings::Text(p + "_Two"), Strings::Text(p + "_Five"));
+    // The current language's own plural grammar: the bare rule would say "21 skip" in English.
+    return Plural::GetUnits(n, Strings::Text(p + "_One"), Strings::Text(p + "_Two"), Strings::Text(p + "_Five"));
 }

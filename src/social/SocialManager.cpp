@@ -21,22 +21,25 @@ void SocialManager::Init() {
     if (kind != "local" && kind != "none")
         engine::Log::Warn("Social", "unknown \"gameServices\" \"{}\": signed in locally", kind);
     local->accountAvailable = kind != "none";
-    Init(local);
+    Init(local, local);
 }
 
-void SocialManager::Init(GameServices* services) {
-    services_ = services;
+void SocialManager::Init(GameServices* services, const engine::Component* owner) {
+    services_ = owner ? services : nullptr;
+    servicesLife_ = owner ? owner->lifeToken() : std::weak_ptr<engine::ObjectLife>();
     isAuthenticated_ = false;
     gpsRecordId = Settings::leaderboards();
-    if (!services_) return;
-    services_->SetDebugLog(false);
-    services_->Activate();
-    services_->Authenticate([](bool ok) { OnSignIn(ok); });
+    GameServices* s = SocialManager::services();
+    if (!s) return;
+    s->SetDebugLog(false);
+    s->Activate();
+    s->Authenticate([](bool ok) { OnSignIn(ok); });
 }
 
 void SocialManager::OnSignIn(bool ok) {
     if (engine::Trace::enabled()) engine::Trace::Emit("signin", {{"ok", ok}});
-    if (!ok || isAuthenticated_ || !services_ || !services_->isAuthenticated()) return;
+    GameServices* s = services();
+    if (!ok || isAuthenticated_ || !s || !s->isAuthenticated()) return;
     isAuthenticated_ = true;
     ReportRecords();
     OnAuthenticate.Invoke();
@@ -51,20 +54,21 @@ bool SocialManager::ReportedValue(int index, float best, long long& value) {
 }
 
 void SocialManager::ReportRecords() {
-    if (!isAuthenticated_ || !services_) return;
+    GameServices* s = services();
+    if (!isAuthenticated_ || !s) return;
     const auto& tasks = Profile::runnerTasks;
     for (size_t i = 0; i < tasks.size() && i < gpsRecordId.size(); ++i) {
         long long value = 0;
         if (!tasks[i] || gpsRecordId[i].empty() || !ReportedValue(static_cast<int>(i), tasks[i]->bestValue(), value))
             continue;
         if (engine::Trace::enabled()) engine::Trace::Emit("score", {{"board", gpsRecordId[i]}, {"value", value}});
-        services_->ReportScore(value, gpsRecordId[i], nullptr);
+        s->ReportScore(value, gpsRecordId[i], nullptr);
     }
 }
 
 void SocialManager::ShowLeaderboards() {
-    if (isAuthenticated_ && services_) {
-        services_->ShowLeaderboards();
+    if (GameServices* s = services(); isAuthenticated_ && s) {
+        s->ShowLeaderboards();
         return;
     }
     if (auto* dialog = WindowsManager::ShowMessage(Strings::Text("Leaderboards_ErrorMessage")))

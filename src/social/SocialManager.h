@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CallbackList.h"
+#include "engine/Component.h"
 #include "social/GameServices.h"
 
 class SocialManager {
@@ -17,8 +18,9 @@ public:
 
     // Once at launch: picks the services from the settings and starts signing in.
     static void Init();
-    // Init on given services (tests, other platforms).
-    static void Init(GameServices* services);
+    // Init on given services (tests, other platforms); `owner` is the object whose end ends
+    // them, so a destroyed service is never called.
+    static void Init(GameServices* services, const engine::Component* owner);
     static void ReportRecords();
     // The lobby's leaderboards button: the boards when signed in, else the error message.
     static void ShowLeaderboards();
@@ -28,7 +30,10 @@ public:
 
 private:
     static void OnSignIn(bool ok);
+    // The services while their owner lives, else null.
+    static GameServices* services() { return servicesLife_.expired() ? nullptr : services_; }
 
     static inline GameServices* services_ = nullptr;
+    static inline std::weak_ptr<engine::ObjectLife> servicesLife_;
     static inline bool isAuthenticated_ = false;
 };

@@ -107,10 +107,11 @@ TEST_F(BoosterStoreTest, StoreDescriptionsInEnglishAndRussian) {
                   Strings::Text("StoreWindow_SkipsDescription") + KeyedText::Format("", "SkipWindow_SkipsCount_One", {"1", Strings::Text("Skip_One")}));
         EXPECT_EQ(store->chargesDdescription->text,
                   Strings::Text("StoreWindow_ChargesDescription") + KeyedText::Format("", "ChargeWindow_ChargesCount_Zero", {"0", Strings::Text("Charge_Five")}));
-        // 21 takes the one-form.
+        // 21 takes the one-form in Russian and the plural in English.
         EXPECT_EQ(store->debuggersDdescription->text,
                   Strings::Text("StoreWindow_DebuggersDescription") +
-                      KeyedText::Format("", "DebuggerWindow_DebuggersCount_Many", {"21", Strings::Text("Debugger_One")}));
+                      KeyedText::Format("", "DebuggerWindow_DebuggersCount_Many",
+                                        {"21", Strings::Text(std::string(lang) == "ru" ? "Debugger_One" : "Debugger_Five")}));
         auto* panel = store->gameObject()->Find("Panel/SkipsPanel")->GetComponent<StoreProductPanel>();
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->productName, "Skip");

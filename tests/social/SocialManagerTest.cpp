@@ -89,7 +89,7 @@ protected:
 
 TEST_F(SignInTest, SignedInHalfASecondLaterThenTheBestsAreReported) {
     engine::ScopedConnection watch = SocialManager::OnAuthenticate.Add([this] { ++authenticated; });
-    SocialManager::Init(services);
+    SocialManager::Init(services, services);
     EXPECT_FALSE(SocialManager::isAuthenticated());
     Run(0.4f);
     EXPECT_FALSE(SocialManager::isAuthenticated());
@@ -113,7 +113,7 @@ TEST_F(SignInTest, NoAccountOrTooFewBoardsReportNothingAmiss) {
     ASSERT_TRUE(Settings::SetOverrides("{\"leaderboards\":[\"only_distance\",\"\"]}").empty());
     Settings::Reload();
     services->accountAvailable = false;
-    SocialManager::Init(services);
+    SocialManager::Init(services, services);
     Run(1.0f);
     EXPECT_FALSE(SocialManager::isAuthenticated());
     SocialManager::ReportRecords();
@@ -121,11 +121,22 @@ TEST_F(SignInTest, NoAccountOrTooFewBoardsReportNothingAmiss) {
 
     // Signed in with two ids, one empty: only the first board is reported.
     auto* other = engine::GameObject::Create("GameServices2")->AddComponent<LocalGameServices>();
-    SocialManager::Init(other);
+    SocialManager::Init(other, other);
     Run(0.6f);
     ASSERT_TRUE(SocialManager::isAuthenticated());
     EXPECT_NE(Board("only_distance"), "<none>");
     EXPECT_EQ(SocialManager::gpsRecordId.size(), 2u);
+}
+
+TEST_F(SignInTest, ServicesThatWentAwayAreNeverCalled) {
+    SocialManager::Init(services, services);
+    Run(0.6f);
+    ASSERT_TRUE(SocialManager::isAuthenticated());
+    engine::GameObject::Destroy(services->gameObject());
+    Run(0.1f);
+    // Still signed in for the run, but nothing reaches the destroyed services.
+    SocialManager::ReportRecords();
+    EXPECT_EQ(Board(SocialManager::gpsRecordId[0]).rfind("[{\"v\":250,", 0), 0u);
 }
 
 TEST_F(SignInTest, AnUnreadableBoardIsKeptAsideAndStartsAgain) {
