@@ -4,6 +4,7 @@
 // path without extension ("Game/Skin1/Nodes/Node"); the backend finds the file (SVG or PNG) and
 // rasterises it at the size it is drawn. SdlRenderDevice draws with SDL; NullRenderDevice draws
 // nothing so that headless runs and tests keep working.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -96,6 +97,17 @@ public:
     virtual void EndLayer() {}
     virtual bool HasLayer(int /*id*/) const { return false; }
     virtual void DrawLayer(int /*id*/, bool /*opaque*/, float /*alpha*/ = 1.0f) {}
+
+    // Pictures of a part of the screen, kept by id (a widget group drawn once and copied while
+    // it stays the same). BeginPicture sends drawing into a clear picture of width x height
+    // pixels, in its own coordinates from its top left, until EndPicture; DrawPicture copies it
+    // with its top left at device pixel (x, y), blended as its parts would have been drawn
+    // there. False from BeginPicture or DrawPicture: not supported here, draw straight to the
+    // screen instead. DropPicture frees one.
+    virtual bool BeginPicture(std::uint64_t /*id*/, int /*width*/, int /*height*/) { return false; }
+    virtual void EndPicture() {}
+    virtual bool DrawPicture(std::uint64_t /*id*/, int /*x*/, int /*y*/) { return false; }
+    virtual void DropPicture(std::uint64_t /*id*/) {}
 
     // The picture's own size in pixels (from its SVG width/height or PNG header); zero when it
     // does not exist. World sizes of sprites derive from it (100 picture pixels per unit).

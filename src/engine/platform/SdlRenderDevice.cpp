@@ -99,6 +99,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: drop them before it goes.
     for (auto& [id, l] : layers_)
         if (l.texture) SDL_DestroyTexture(l.texture);
+    for (auto& [id, p] : pictures_) FreePicture(p);
     texts_.reset();
     textures_.reset();
     fonts_.reset();
@@ -470,6 +471,16 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 void SdlRenderDevice::Present() {
     BeforeDraw();
     SDL_RenderPresent(renderer_);
+    // Pictures of widget groups that are gone (or no longer cached) free themselves.
+    if (++presented_ % 60 == 0)
+        for (auto it = pictures_.begin(); it != pictures_.end();) {
+            if (presented_ - it->second.lastDrawn > 240) {
+                FreePicture(it->second);
+                it = pictures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     texts_->EndFrame();
     textures_->EndFrame();
 }
@@ -519,6 +530,90 @@ void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
     SDL_SetTextureAlphaMod(it->second.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+}
+
+void SdlRenderDevice::FreePicture(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.image) pixman_image_unref(p.image);
+    p.texture = nullptr;
+    p.image = nullptr;
+}
+
+bool SdlRenderDevice::BeginPicture(std::uint64_t id, int w, int h) {
+    if (drawingPicture_ || w < 1 || h < 1 || w > 8192 || h > 8192) return false;
+    if (!frame_ && premultipliedBlend_ < 0) {
+        // In a window: only where the renderer blends premultiplied colours.
+        const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+        premultipliedBlend_ = probe && SDL_SetTextureBlendMode(probe, mode) == 0 ? static_cast<int>(mode) : 0;
+        if (probe) SDL_DestroyTexture(probe);
+    }
+    if (!frame_ && premultipliedBlend_ == 0) return false;
+    BeforeDraw();
+    Picture& p = pictures_[id];
+    p.lastDrawn = presented_;
+    if (!p.texture || p.width != w || p.height != h) {
+        FreePicture(p);
+        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        p.width = w;
+        p.height = h;
+        if (!p.texture) {
+            pictures_.erase(id);
+            return false;
+        }
+    }
+    if (SDL_SetRenderTarget(renderer_, p.texture) != 0) return false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    drawingPicture_ = &p;
+    onLayer_ = true;
+    clipped_ = false;
+    return true;
+}
+
+void SdlRenderDevice::EndPicture() {
+    Picture* p = drawingPicture_;
+    if (!p) return;
+    drawingPicture_ = nullptr;
+    if (frame_) {
+        p->pixels.resize(static_cast<size_t>(p->width) * p->height);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, p->pixels.data(), p->width * 4) == 0) {
+            if (p->image) pixman_image_unref(p->image);
+            p->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, p->width, p->height, p->pixels.data(), p->width * 4);
+        }
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    onLayer_ = false;
+    clipped_ = false;
+}
+
+bool SdlRenderDevice::DrawPicture(std::uint64_t id, int x, int y) {
+    auto it = pictures_.find(id);
+    if (it == pictures_.end() || drawingPicture_ || clipped_ || onLayer_) return false;
+    Picture& p = it->second;
+    p.lastDrawn = presented_;
+    BeforeDraw();
+    if (frame_) {
+        if (!p.image) return false;
+        SDL_RenderFlush(renderer_);
+        pixman_image_composite32(PIXMAN_OP_OVER, p.image, nullptr, frame_, 0, 0, 0, 0, x, y, p.width, p.height);
+        return true;
+    }
+    if (!p.texture || premultipliedBlend_ <= 0) return false;
+    SDL_SetTextureBlendMode(p.texture, static_cast<SDL_BlendMode>(premultipliedBlend_));
+    const SDL_Rect dst{x, y, p.width, p.height};
+    return SDL_RenderCopy(renderer_, p.texture, nullptr, &dst) == 0;
+}
+
+void SdlRenderDevice::DropPicture(std::uint64_t id) {
+    auto it = pictures_.find(id);
+    if (it == pictures_.end() || drawingPicture_ == &it->second) return;
+    FreePicture(it->second);
+    pictures_.erase(it);
 }
 
 Vector3 SdlRenderDevice::PictureSize(std::string_view picture) { return textures_->NaturalSize(picture); }

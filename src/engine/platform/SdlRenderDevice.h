@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/FontLibrary.h"
 #include "engine/platform/RenderDevice.h"
@@ -54,6 +55,13 @@ public:
     void EndLayer() override;
     bool HasLayer(int id) const override;
     void DrawLayer(int id, bool opaque, float alpha = 1.0f) override;
+    // Pictures are render-target textures. On the offscreen frame each is read back once when
+    // drawn (its colours come out premultiplied) and composited by pixman; in a window it is
+    // copied with a premultiplied blend, where the renderer has one.
+    bool BeginPicture(std::uint64_t id, int width, int height) override;
+    void EndPicture() override;
+    bool DrawPicture(std::uint64_t id, int x, int y) override;
+    void DropPicture(std::uint64_t id) override;
     Vector3 PictureSize(std::string_view picture) override;
     Vector3 MeasureText(const Text& t) override;
     bool SaveScreenshot(const std::string& file) override;
@@ -83,6 +91,18 @@ private:
         int width = 0, height = 0;
     };
     std::unordered_map<int, Layer> layers_;
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;  // offscreen: the picture read back
+        pixman_image* image = nullptr;
+        std::uint64_t lastDrawn = 0;
+    };
+    std::uint64_t presented_ = 0;
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    Picture* drawingPicture_ = nullptr;
+    int premultipliedBlend_ = -1;  // SDL_BlendMode for premultiplied copies; 0 when there is none
+    void FreePicture(Picture& p);
     bool clearPending_ = false;
     bool clipped_ = false;
     int clipRect_[4] = {0, 0, 0, 0};  // x, y, width, height while clipped_

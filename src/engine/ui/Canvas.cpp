@@ -11,6 +11,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/CachedGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
@@ -111,6 +112,10 @@ Vector3 Canvas::CanvasWorldToScreen(const Vector3& w) const {
 
 void Canvas::DrawTree(GameObject* o, const UiDrawContext& ctx, const Rect* clip) {
     if (!o->activeInHierarchy()) return;
+    // A cached group is copied from its picture while it stays the same (drawn into it, this
+    // same way, when it changed).
+    if (auto* cached = o->GetComponent<CachedGroup>(); cached && cached->enabled() && !clip && !ctx.inPicture())
+        if (cached->Draw(*o, ctx, [this, o](const UiDrawContext& into) { DrawTree(o, into, nullptr); })) return;
     float alpha = ctx.alpha();
     for (AlphaGroup* g : o->GetComponents<AlphaGroup>())
         if (g->enabled()) alpha *= std::clamp(g->alpha, 0.0f, 1.0f);

@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/render/SignatureHash.h"
+
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -8,6 +10,11 @@
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
+
+std::uint64_t Graphic::ContentSignature() const {
+    // A value this graphic never gave before: "changed".
+    return SignatureHash().Add(static_cast<const void*>(this)).Add(++freshSignature_).value();
+}
 
 RectTransform* Graphic::rectTransform() const {
     return gameObject() ? gameObject()->GetComponent<RectTransform>() : nullptr;

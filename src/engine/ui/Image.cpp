@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/SignatureHash.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,14 @@ void Image::DrawGraphic(const UiDrawContext& ctx) {
         }
     }
     device.DrawSprite(s);
+}
+
+std::uint64_t Image::ContentSignature() const {
+    SignatureHash h;
+    h.Add(static_cast<const void*>(this)).Add(sprite).Add(color).Add(static_cast<int>(type)).Add(preserveAspect);
+    h.Add(borderLeft).Add(borderBottom).Add(borderRight).Add(borderTop).Add(pixelsPerUnitMultiplier);
+    h.Add(static_cast<int>(fillMethod)).Add(fillAmount);
+    return h.value();
 }
 
 void Image::LoadFields(const TemplateFields& f) {

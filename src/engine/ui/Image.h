@@ -23,6 +23,7 @@ public:
     float fillAmount = 1.0f;
 
     void DrawGraphic(const UiDrawContext& context) override;
+    std::uint64_t ContentSignature() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/SignatureHash.h"
+
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
@@ -37,6 +39,13 @@ void Text::DrawGraphic(const UiDrawContext& ctx) {
         }
     }
     ctx.device().DrawText(t);
+}
+
+std::uint64_t Text::ContentSignature() const {
+    SignatureHash h;
+    h.Add(static_cast<const void*>(this)).Add(text).Add(font).Add(fontSize).Add(color).Add(static_cast<int>(alignment));
+    h.Add(wrap).Add(bestFit).Add(minSize);
+    return h.value();
 }
 
 void Text::LoadFields(const TemplateFields& f) {

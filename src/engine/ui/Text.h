@@ -25,6 +25,7 @@ public:
     void SetText(std::string value) { text = std::move(value); }
 
     void DrawGraphic(const UiDrawContext& context) override;
+    std::uint64_t ContentSignature() const override;
     void LoadFields(const TemplateFields& fields) override;
 };
 

@@ -23,8 +23,26 @@ public:
     float devicePerWorld() const { return devicePerWorld_; }
     float alpha() const { return alpha_; }
     const Rect* clip() const { return clip_; }
-    UiDrawContext WithAlpha(float alpha) const { return UiDrawContext(device_, toDevice_, devicePerWorld_, alpha, clip_); }
-    UiDrawContext WithClip(const Rect* clip) const { return UiDrawContext(device_, toDevice_, devicePerWorld_, alpha_, clip); }
+    UiDrawContext WithAlpha(float alpha) const {
+        UiDrawContext c(device_, toDevice_, devicePerWorld_, alpha, clip_);
+        c.inPicture_ = inPicture_;
+        return c;
+    }
+    UiDrawContext WithClip(const Rect* clip) const {
+        UiDrawContext c(device_, toDevice_, devicePerWorld_, alpha_, clip);
+        c.inPicture_ = inPicture_;
+        return c;
+    }
+    // The same mapping moved by (-x, -y) device pixels, for drawing into a cached picture whose
+    // top left is there; inPicture() tells the drawing that it goes into one.
+    UiDrawContext IntoPicture(float x, float y) const {
+        Mapping m = toDevice_;
+        UiDrawContext c(device_, [m, x, y](const Vector3& w) { return m(w) - Vector3(x, y, 0.0f); }, devicePerWorld_, alpha_,
+                        nullptr);
+        c.inPicture_ = true;
+        return c;
+    }
+    bool inPicture() const { return inPicture_; }
 
 private:
     platform::RenderDevice& device_;
@@ -32,6 +50,7 @@ private:
     float devicePerWorld_;
     float alpha_;
     const Rect* clip_;
+    bool inPicture_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CachedGroup.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -268,6 +273,66 @@ TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
     device->BeginFrame(Color(0, 1, 0));
     device->Present();
     EXPECT_EQ(Pixel(10, 10), 0x00FF00u);
+}
+
+// A cached widget group is drawn into its picture once and copied while it stays the same; the
+// screen shows what drawing it directly shows, before and after a change in it.
+TEST_F(SdlDrawingTest, CachedWidgetGroupLooksAsDrawnAndRedrawsOnlyOnChange) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    GameObject* root = GameObject::Create("Hud");
+    root->AddComponent<Canvas>();
+    auto widget = [](GameObject* parent, const char* name, Vector3 at, Vector3 size) {
+        GameObject* go = GameObject::Create(name, parent);
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchorMin({0.5f, 0.5f, 0});
+        rt->SetAnchorMax({0.5f, 0.5f, 0});
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return go;
+    };
+    GameObject* panel = widget(root, "Panel", {0, 20, 0}, {120, 60, 0});
+    auto* back = panel->AddComponent<Image>();
+    back->sprite = "UI/panel";
+    back->type = Image::Type::Sliced;
+    back->borderLeft = back->borderRight = back->borderTop = back->borderBottom = 20;
+    back->color = Color(0.1f, 0.3f, 0.2f, 0.6f);  // see-through: the cache must blend as drawing does
+    auto* label = widget(panel, "Value", {0, 0, 0}, {110, 50, 0})->AddComponent<Text>();
+    label->text = "42%";
+    label->fontSize = 30;
+    auto* cache = panel->AddComponent<CachedGroup>();
+    auto frame = [&] {
+        device->BeginFrame(Color(0.8f, 0.2f, 0.2f));
+        renderer.Render();
+        std::vector<std::uint32_t> px;
+        for (int y = 40; y < 120; ++y)
+            for (int x = 30; x < 170; ++x) px.push_back(Pixel(x, y));
+        device->Present();
+        return px;
+    };
+    auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            int most = 0;
+            for (int shift : {0, 8, 16}) most = std::max(most, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
+            n += most > 3;
+        }
+        return n;
+    };
+    const auto first = frame();
+    const auto second = frame();
+    EXPECT_EQ(cache->redraws(), 1);
+    cache->SetEnabled(false);
+    const auto direct = frame();
+    cache->SetEnabled(true);
+    EXPECT_EQ(differing(first, direct), 0);
+    EXPECT_EQ(first, second);
+    label->SetText("43%");
+    const auto changed = frame();
+    EXPECT_EQ(cache->redraws(), 2);
+    EXPECT_GT(differing(changed, first), 0);
+    cache->SetEnabled(false);
+    EXPECT_EQ(differing(changed, frame()), 0);
 }
 
 TEST(TextureCacheStepTest, SizesFallIntoEighthOctaveSteps) {
