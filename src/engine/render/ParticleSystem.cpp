@@ -53,7 +53,8 @@ void ParticleSystem::Emit(int count) {
         p.velocity = {std::cos(dir) * speed, std::sin(dir) * speed, 0.0f};
         p.lifetime = std::max(0.01f, Range(lifetimeMin, lifetimeMax));
         p.size = Range(sizeMin, sizeMax);
-        p.rotation = Random01() * 360.0f;
+        const float turn = Random01() * 360.0f;  // drawn either way, so the other draws stay the same
+        p.rotation = randomRotation ? turn : 0.0f;
         p.spin = (Random01() * 2.0f - 1.0f) * spinMax;
         particles_.push_back(p);
     }
@@ -160,6 +161,7 @@ void ParticleSystem::LoadFields(const TemplateFields& f) {
     gravity = f.Float("gravity", gravity);
     drag = f.Float("drag", drag);
     spinMax = f.Float("spinMax", spinMax);
+    randomRotation = f.Bool("randomRotation", randomRotation);
     maxParticles = std::clamp(f.Int("maxParticles", maxParticles), 0, 100000);
     seed = static_cast<std::uint32_t>(f.Int("seed", static_cast<int>(seed)));
 }

@@ -48,6 +48,9 @@ public:
     float gravity = 0.0f;              // world units per second squared, downwards
     float drag = 0.0f;                 // fraction of speed lost per second
     float spinMax = 0.0f;              // degrees per second, either way
+    // Each particle starts turned at random. Off for round pictures (dots), which look the same
+    // either way: their particles stay upright and are drawn as plain copies, not as triangles.
+    bool randomRotation = true;
     int maxParticles = 500;
     std::uint32_t seed = 12345;
 
