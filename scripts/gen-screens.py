@@ -160,15 +160,30 @@ def gen_lobby():
                                         children=[obj("Backgrounds", rect(*STRETCH)), safe_area(*buttons)]))
 
 
+def near_shapes():
+    """The near layer: a few small light shapes, repeated every 1024 units (small pictures rather
+    than a screen-sized transparent one, so that sliding them costs little to draw)."""
+    rnd = random.Random("near")
+    shapes = []
+    for i in range(7):
+        size = rnd.randrange(24, 60)
+        x, y = rnd.randrange(0, 1024), rnd.uniform(0.06, 0.94)
+        sprite = "UI/disc" if i % 2 == 0 else "UI/menu_diamond"
+        for k in range(4):
+            shapes.append(obj(f"Shape{i + 1}_{k + 1}", rect((0, y), (0, y), (size, size), (x + 1024 * k, 0)),
+                              image(sprite, "FFFFFF1A")))
+    return shapes
+
+
 def background(name, component):
-    def row(layer, sprite):
-        return obj(layer, rect((0.5, 0), (0.5, 1), (4096, 0)),
-                   children=[obj(f"Tile{i + 1}", rect((0, 0), (0, 1), (1024, 0), (512 + 1024 * i, 0)),
-                                 image(sprite)) for i in range(4)])
+    far = obj("Layer1", rect((0.5, 0), (0.5, 1), (4096, 0)),
+              children=[obj(f"Tile{i + 1}", rect((0, 0), (0, 1), (1024, 0), (512 + 1024 * i, 0)), image(""))
+                        for i in range(4)])
+    near = obj("Layer2", rect((0.5, 0), (0.5, 1), (4096, 0)), children=near_shapes())
     return obj(name, rect(*STRETCH), {"type": component, "layers": "Layers", "layer1": "Layers/Layer1",
                                       "layer2": "Layers/Layer2"},
                children=[obj("Layers", rect(*STRETCH), {"type": "AlphaGroup", "alpha": 1, "blocksRaycasts": False},
-                             children=[row("Layer1", ""), row("Layer2", "UI/menu_layer")])])
+                             children=[far, near])])
 
 
 def pager_scene(name, controller, back_scene, sources):
@@ -445,22 +460,6 @@ def levels_backdrop(skin_id):
     return svg(w, h, "".join(body))
 
 
-def near_layer():
-    w, h = 1024, 1920
-    rnd = random.Random("near")
-    shapes = []
-    for _ in range(8):
-        r = rnd.randrange(10, 26)
-        shapes.append((rnd.randrange(0, w), rnd.randrange(0, h),
-                       lambda x, y, r=r: f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" fill-opacity="0.10"/>'))
-    for _ in range(5):
-        r = rnd.randrange(14, 30)
-        shapes.append((rnd.randrange(0, w), rnd.randrange(0, h),
-                       lambda x, y, r=r: f'<polygon points="{x},{y - r} {x + r},{y} {x},{y + r} {x - r},{y}" '
-                                         f'fill="#ffffff" fill-opacity="0.08"/>'))
-    return svg(w, h, tile(w, h, shapes))
-
-
 ICONS = {
     # White pictures on 96 px, tinted by nothing (the round buttons carry the colour).
     "icon_manual": '<path d="M 48 28 C 38 20 24 20 14 24 V 74 C 24 70 38 70 48 78 C 58 70 72 70 82 74 V 24 C 72 20 58 20 48 28 Z" '
@@ -486,7 +485,7 @@ ICONS = {
 def gen_pictures():
     for name, picture in ICONS.items():
         write(f"UI/{name}.svg", svg(96, 96, picture))
-    write("UI/menu_layer.svg", near_layer())
+    write("UI/menu_diamond.svg", svg(64, 64, '<polygon points="32,2 62,32 32,62 2,32" fill="#ffffff"/>'))
     for sid in SKINS:
         write(f"EpisodesList/Skin{sid}Background.svg", episodes_backdrop(sid))
         write(f"LevelsList/Skin{sid}Background.svg", levels_backdrop(sid))
