@@ -169,6 +169,9 @@ int main(int argc, char** argv) {
     loopOptions.offscreen = offscreen;
     loopOptions.title = App::kName;
     loopOptions.sortingLayers = App::SortingLayers();
+    // The window comes up with the splash, not with the empty scene that leads to it.
+    if (options.open.window.empty())
+        loopOptions.readyToShow = [&engine] { return engine.scenes().activeScene() == "SplashScreen"; };
     engine::platform::GameLoop loop(engine, loopOptions);
     if (!loop.ok()) return 1;
     engine::EventSystem events;

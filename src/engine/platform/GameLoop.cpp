@@ -19,6 +19,8 @@ GameLoop::GameLoop(Engine& engine, const Options& options) : engine_(engine), op
     o.height = options.height;
     o.title = options.title;
     o.offscreen = options.offscreen;
+    o.hidden = !options.offscreen && options.readyToShow != nullptr;
+    shown_ = !o.hidden;
     device_ = SdlRenderDevice::Create(o);
     if (!device_) return;
     renderer_ = std::make_unique<SceneRenderer>(engine_, *device_);
@@ -57,12 +59,18 @@ int GameLoop::Run() {
     FramePacer pacer(options_.framesPerSecond);
     const float step = static_cast<float>(pacer.targetFrameSeconds());
     bool first = true;
+    int hiddenFrames = 0;
     while (!quit_ && !engine_.quitRequest()) {
         if (!pump_.Pump()) break;
         double dt = pacer.Wait();
         // The first frame has no previous one to measure from: give it one frame's time.
         engine_.Tick(first ? step : static_cast<float>(dt));
         first = false;
+        if (!shown_) {
+            if (!options_.readyToShow() && ++hiddenFrames < kMaxHiddenFrames) continue;
+            device_->Show();
+            shown_ = true;
+        }
         Present();
     }
     return engine_.quitRequest().value_or(0);

@@ -35,7 +35,12 @@ public:
         std::vector<std::string> sortingLayers;
         bool offscreen = false;   // no window: software renderer on a surface
         int framesPerSecond = 60;
+        // When set, a window stays hidden and Run presents nothing until the first frame for
+        // which this says yes (the first scene is up), so the first frame seen is that scene's
+        // and not the empty one before it; after kMaxHiddenFrames it shows all the same.
+        std::function<bool()> readyToShow;
     };
+    static constexpr int kMaxHiddenFrames = 300;
 
     // Makes the window (or offscreen frame); ok() is false, with a log line, when that fails.
     GameLoop(Engine& engine, const Options& options);
@@ -74,6 +79,7 @@ private:
     std::unique_ptr<SdlRenderDevice> device_;
     std::unique_ptr<SceneRenderer> renderer_;
     long long presented_ = 0;
+    bool shown_ = true;
     bool quit_ = false;
     bool eventsStarted_ = false;
 };

@@ -73,7 +73,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
         }
         d->videoStarted_ = true;
         FitToDisplay(w, h);
-        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0) | (o.hidden ? SDL_WINDOW_HIDDEN : 0);
         d->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!d->window_) {
             Log::Error("Render", "cannot open a window: {}", SDL_GetError());
@@ -109,6 +109,10 @@ SdlRenderDevice::~SdlRenderDevice() {
     if (window_) SDL_DestroyWindow(window_);
     if (imageStarted_) IMG_Quit();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderDevice::Show() {
+    if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_HIDDEN)) SDL_ShowWindow(window_);
 }
 
 int SdlRenderDevice::width() const {

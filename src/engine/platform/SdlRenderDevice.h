@@ -31,6 +31,7 @@ public:
         std::string title;
         bool offscreen = false;   // software renderer on a surface, no window
         bool resizable = true;
+        bool hidden = false;      // the window opens hidden until Show()
     };
 
     // nullptr (with a log line) when SDL cannot give a window or renderer.
@@ -66,6 +67,8 @@ public:
     Vector3 MeasureText(const Text& t) override;
     bool SaveScreenshot(const std::string& file) override;
 
+    // Brings up a window opened hidden.
+    void Show();
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     TextureCache& textures() { return *textures_; }
