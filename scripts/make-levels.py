@@ -112,7 +112,11 @@ def solve(player, pool, level_file, plan, need_all, horizon):
         cands = []
         for taps in beam:
             after = taps[-1][0] + 0.15 if taps else 0.0
+            # A node of another routine can only be tapped once the camera shows that
+            # routine, when the hero is in it: the latest moment that works is tried first.
             cands += [taps + [(t, r, n)] for t in grid if t > after]
+        if not cands:
+            return None, None
         reports = list(pool.map(lambda taps: player.play(level_file, taps), cands))
         if last:
             ok = [c for c, rep in zip(cands, reports) if good(rep, need_all)]
@@ -122,7 +126,7 @@ def solve(player, pool, level_file, plan, need_all, horizon):
             # The middle of the longest run of working moments for the last tap, among the
             # runs that share the best prefix.
             prefix = ok[0][:-1]
-            times = [c[-1][0] for c in ok if c[:-1] == prefix]
+            times = sorted(c[-1][0] for c in ok if c[:-1] == prefix)
             runs, cur = [], [times[0]]
             for t in times[1:]:
                 if abs(t - cur[-1] - 0.25) < 1e-6:
@@ -132,17 +136,17 @@ def solve(player, pool, level_file, plan, need_all, horizon):
                     cur = [t]
             runs.append(cur)
             run = max(runs, key=len)
-            return prefix + [(run[len(run) // 2], r, n)], None
-        ranked = sorted(zip(cands, reports), key=lambda cr: score(cr[1]), reverse=True)
-        beam, seen = [], set()
-        for c, rep in ranked:
-            key = score(rep)
-            if key in seen:
-                continue
-            seen.add(key)
-            beam.append(c)
-            if len(beam) == 4:
-                break
+            at = run[len(run) // 2] if r == 1 else run[max(0, len(run) - 3)]
+            return prefix + [(at, r, n)], None
+        groups = {}
+        for cand, rep in zip(cands, reports):
+            groups.setdefault(score(rep), []).append(cand)
+        beam = []
+        for key in sorted(groups, reverse=True)[:4]:
+            group = groups[key]
+            # The earliest moment of each outcome, or, for a node of another routine, one late
+            # in its window (the camera shows that routine only once the hero is in it).
+            beam.append(group[0] if r == 1 else group[len(group) * 2 // 3])
     return [], None
 
 
@@ -154,6 +158,22 @@ def read_taps(path):
             if len(line) == 3:
                 taps.append((float(line[0]), int(line[1]), int(line[2])))
     return taps
+
+
+def window_agrees(player, path, taps_file, report):
+    """Whether the windowed player, which clicks each node where it is drawn, gets the same
+    outcome and tasks as the headless play (a node off screen cannot be clicked)."""
+    game = os.path.join(ROOT, "build", "tiberon")
+    with tempfile.TemporaryDirectory() as tmp:
+        out = subprocess.run([game, "--play", path, "--taps", taps_file, "--seed", "1", "--screenshot",
+                              os.path.join(tmp, "shot.png"), "--at", str(report["playTime"] + 2), "--size", "270x480"],
+                             capture_output=True, text=True, env=dict(os.environ, SDL_VIDEODRIVER="dummy",
+                                                                        SDL_AUDIODRIVER="dummy")).stdout
+    try:
+        seen = json.loads(out.strip().splitlines()[0])
+    except (ValueError, IndexError):
+        return False
+    return seen["outcome"] == report["outcome"] and [t["met"] for t in seen["tasks"]] == [t["met"] for t in report["tasks"]]
 
 
 def solve_level(player, pool, level, path, design):
@@ -174,6 +194,10 @@ def solve_level(player, pool, level, path, design):
             if value is not None:
                 designs.save_tuned(design.name, value)
             return notes
+    if level.tunable:  # nothing worked: the level file goes back to the delay it had
+        r.waves[w - 1]["d"] = float(now)
+        level.text = build.level_json(level.id, level.task_list, level.routines, level.ml)
+        write(path, level.text)
     return notes
 
 
@@ -202,6 +226,11 @@ def solve_plain(player, pool, level, path):
                 return notes
             continue
         write(file, "# %s: %s\n" % (name, level.title_en) + "".join("%.2f %d %d\n" % t for t in taps))
+    for name in ("main", "best"):
+        file = os.path.join(folder, name + ".taps")
+        if level.solutions.get(name) and any(r != 1 for r, _ in level.solutions[name]) and os.path.exists(file):
+            if not window_agrees(player, path, file, player.play(path, read_taps(file))):
+                notes.append("%s does not play the same in a window" % name)
     return notes
 
 
