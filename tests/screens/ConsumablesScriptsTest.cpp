@@ -18,12 +18,13 @@ namespace {
 
 struct ConsumablesScript {
     const char* name;
-    std::string open;
+    std::string open;         // the window opened alone on the bench ("" for the game's own start)
     std::string config;       // members of a --config file ("" for none)
     std::string profileInfo;  // a stored "Profile.Info" to start from ("" for a new player)
     std::string script;
     std::vector<std::string> trace;
     std::string storedHas;  // a part of `tiberon-tool profile show` afterwards ("": nothing to check)
+    bool runner = false;    // play the assembled runner level instead (`--play FILE --runner`)
 };
 
 void PrintTo(const ConsumablesScript& c, std::ostream* os) { *os << c.name; }
@@ -47,8 +48,16 @@ TEST_P(ConsumablesScriptTest, GivesTheExpectedTraceAndStore) {
         ASSERT_TRUE(store);
         ASSERT_TRUE(store->SetString("Profile.Info", c.profileInfo));
     }
-    std::string args = "--input " + testsupport::Quote((dir_ / "script.txt").string()) + " --trace --seed 3 --data-dir " +
-                       testsupport::Quote(data.string()) + " --open " + c.open;
+    std::string args = "--input " + testsupport::Quote((dir_ / "script.txt").string()) + " --trace --seed 3";
+    // A test play keeps its profile in memory; the game proper keeps it in the data folder.
+    if (!c.runner) args += " --data-dir " + testsupport::Quote(data.string());
+    if (!c.open.empty()) args += " --open " + c.open;
+    if (c.runner) {
+        auto level = testsupport::RunTool("runner-level");
+        ASSERT_EQ(level.status, 0) << level.err;
+        std::ofstream(dir_ / "runner.json") << level.out;
+        args += " --play " + testsupport::Quote((dir_ / "runner.json").string()) + " --runner";
+    }
     if (!c.config.empty()) {
         std::ofstream(dir_ / "config.json") << "{" << c.config << "}";
         args += " --config " + testsupport::Quote((dir_ / "config.json").string());
@@ -98,7 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"event":"window","name":"StoreWindow","shown":true})",
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRespawn_Message","args":["1","debugger"]})",
                            R"({"event":"bench","answer":"yes"})"},
-                          R"("dc":1)"}),
+                          R"("dc":1)"},
+        // A returning player earns a skip in the store opened from the lobby.
+        ConsumablesScript{"SkipEarnedFromTheLobbysStore", "", "", R"({"fd":1})",
+                          "11 click StoreButton\n+1.5 click SkipsAdsButton\n+20 click AdCloseButton\n+1 click OkButton\n+0.5 quit\n",
+                          {R"({"event":"scene","name":"Lobby"})", R"({"event":"window","name":"StoreWindow","shown":true})",
+                           R"({"event":"ad","format":"rewarded","phase":"rewarded"})",
+                           R"({"event":"text","window":"StoreWindow","key":"GotSkips_Message","args":["1","skip"]})"},
+                          R"("sc":4)"},
+        // The runner's battery runs dry: the booster window offers a charge, and yes uses one.
+        ConsumablesScript{"RunnerLossUsesACharge", "", "", "", "1 tap 540 960\n37.5 click YesButton\n+1 quit\n",
+                          {R"({"event":"play","phase":"end","outcome":"finish","result":"BatteryEmpty"})",
+                           R"({"event":"window","name":"BoosterWindow","shown":true,"kind":"Charge"})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["3","charges"]})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["2","charges"]})",
+                           R"({"event":"window","name":"BoosterWindow","shown":false})"},
+                          "", true}),
     [](const ::testing::TestParamInfo<ConsumablesScript>& info) { return std::string(info.param.name); });
 
 }  // namespace
