@@ -226,11 +226,26 @@ def solve_plain(player, pool, level, path):
                 return notes
             continue
         write(file, "# %s: %s\n" % (name, level.title_en) + "".join("%.2f %d %d\n" % t for t in taps))
-    for name in ("main", "best"):
+    for name, need_all in (("main", False), ("best", True)):
         file = os.path.join(folder, name + ".taps")
-        if level.solutions.get(name) and any(r != 1 for r, _ in level.solutions[name]) and os.path.exists(file):
-            if not window_agrees(player, path, file, player.play(path, read_taps(file))):
-                notes.append("%s does not play the same in a window" % name)
+        if not (level.solutions.get(name) and any(r != 1 for r, _ in level.solutions[name]) and os.path.exists(file)):
+            continue
+        taps = read_taps(file)
+        agreed = False
+        # A click lands a frame or two after its moment: taps on another routine's nodes are
+        # moved earlier, step by step, until the windowed play agrees (and still works).
+        for shift in range(0, 10):
+            moved = [(max(0.05, t - 0.2 * shift), r, n) if r != 1 else (t, r, n) for t, r, n in taps]
+            report = player.play(path, moved)
+            if not good(report, need_all):
+                continue
+            write(file, "# %s: %s\n" % (name, level.title_en) + "".join("%.2f %d %d\n" % t for t in moved))
+            if window_agrees(player, path, file, report):
+                agreed = True
+                break
+        if not agreed:
+            write(file, "# %s: %s\n" % (name, level.title_en) + "".join("%.2f %d %d\n" % t for t in taps))
+            notes.append("%s does not play the same in a window" % name)
     return notes
 
 
