@@ -31,6 +31,16 @@ namespace {
 
 using bench::RunnerLevel;
 
+// The runner benchmarks' play: seed 3, for this many seconds of game time.
+HeadlessPlay::Options RunnerOptions(float maxSeconds, bool visuals) {
+    HeadlessPlay::Options options;
+    options.runner = true;
+    options.maxSeconds = maxSeconds;
+    options.seed = 3;
+    options.visuals = visuals;
+    return options;
+}
+
 void BM_RunnerTenMinutes(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     auto level = std::shared_ptr<LevelInfo>(LevelInfo::Parse(RunnerLevel()));
@@ -39,12 +49,7 @@ void BM_RunnerTenMinutes(benchmark::State& state) {
     int liveMin = 1 << 30;
     for (auto _ : state) {
         engine::Engine engine;
-        HeadlessPlay::Options options;
-        options.runner = true;
-        options.maxSeconds = 600.0f;
-        options.seed = 3;
-        options.visuals = state.range(0) != 0;
-        HeadlessPlay play(level, options);
+        HeadlessPlay play(level, RunnerOptions(600.0f, state.range(0) != 0));
         const auto start = std::chrono::steady_clock::now();
         while (play.Step()) {
             if (play.frames() % 60 == 0 && play.frames() >= 60 * 60) {  // after the first minute
@@ -120,12 +125,7 @@ void BM_RunnerHeapOverAnHour(benchmark::State& state) {
     double at10 = 0.0, at60 = 0.0;
     for (auto _ : state) {
         engine::Engine engine;
-        HeadlessPlay::Options options;
-        options.runner = true;
-        options.maxSeconds = 3700.0f;
-        options.seed = 3;
-        options.visuals = true;
-        HeadlessPlay play(level, options);
+        HeadlessPlay play(level, RunnerOptions(3700.0f, true));
         while (play.Step()) {
             if (play.frames() == 60 * 60 * 10) at10 = inUse();
             if (play.frames() == 60 * 60 * 60) {
