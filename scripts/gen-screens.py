@@ -254,7 +254,8 @@ def point(component):
 def level_item():
     fields = {"type": "LevelItem", "canvasGroup": "", "info": "Info", "back": "", "frame": "Frame",
               "focusFrames": ["Focus/Frame"], "title": "Info/Title", "starsBack": "Info/StarsBack",
-              "stars": ["Info/Star1", "Info/Star2", "Info/Star3"], "lockIcon": "LockIcon", "addIcon": "AddIcon"}
+              "stars": ["Info/Star1", "Info/Star2", "Info/Star3"], "lockIcon": "LockIcon", "addIcon": "AddIcon",
+              "sharing": "Sharing"}
     pulse = {"type": "Animator", "states": [
         {"name": "Rest", "steps": [{"target": "Frame", "scale": [1, 1, 1], "alpha": 1, "duration": 0}]}]}
     stars = [obj(f"Star{i + 1}", rect((0.5, 0), (0.5, 0), (44, 44), (-52 + 52 * i, 40)), image("UI/star", preserveAspect=True))
@@ -271,6 +272,14 @@ def level_item():
                        *stars]),
                    obj("LockIcon", rect(*CENTRE, (104, 104)), image("UI/icon_lock", preserveAspect=True)),
                    obj("AddIcon", rect(*CENTRE, (110, 110)), image("UI/icon_add", preserveAspect=True)),
+                   obj("Sharing", rect(*STRETCH),
+                       {"type": "LevelSharingButtons", "publishButton": "Sharing/PublishButton",
+                        "withdrawButton": "Sharing/WithdrawButton", "status": "Sharing/Status"},
+                       children=[
+                           round_button("PublishButton", "UI/icon_publish", "35B870", 76, (-4, 4), anchor=(0, 1)),
+                           round_button("WithdrawButton", "UI/icon_close", "EB4747", 76, (4, 4), anchor=(1, 1)),
+                           obj("Status", rect((0, 1), (1, 1), (-84, 34), (0, -24)), *text(24))],
+                       active=False),
                ])
 
 
@@ -476,6 +485,9 @@ ICONS = {
                          for x in (18, 52) for y in (18, 52)),
     "icon_forward": '<path d="M 38 22 L 64 48 L 38 74" fill="none" stroke="#ffffff" stroke-width="12" '
                     'stroke-linecap="round" stroke-linejoin="round"/>',
+    "icon_publish": '<path d="M 48 70 V 26 M 28 44 L 48 24 L 68 44" fill="none" stroke="#ffffff" stroke-width="12" '
+                    'stroke-linecap="round" stroke-linejoin="round"/><path d="M 24 78 H 72" stroke="#ffffff" '
+                    'stroke-width="10" stroke-linecap="round"/>',
     "icon_add": '<path d="M 48 20 V 76 M 20 48 H 76" stroke="#ffffff" stroke-width="14" stroke-linecap="round"/>',
     "icon_strong": '<polygon points="52,12 24,54 46,54 40,84 72,38 50,38" fill="#ffffff" stroke="#ffffff" stroke-width="4" '
                    'stroke-linejoin="round"/>',

@@ -41,6 +41,7 @@ void LevelItem::LoadFields(const engine::TemplateFields& f) {
     if (auto* g = f.Get<engine::AlphaGroup>("canvasGroup")) canvasGroup = g;
     if (auto* o = f.Object("info")) info = o;
     if (auto* o = f.Object("addIcon")) addIcon = o;
+    if (auto* b = f.Get<LevelSharingButtons>("sharing")) sharing = b;
     if (auto* i = f.Get<engine::Image>("back")) back = i;
     if (auto* i = f.Get<engine::Image>("frame")) frame = i;
     if (auto* i = f.Get<engine::Image>("starsBack")) starsBack = i;
@@ -70,6 +71,7 @@ void LevelItem::SetUp(std::shared_ptr<LevelProfile> levelProfile, std::shared_pt
     skin = MenuSkin::Get(skinId);
 
     if (engine::GameObject* a = addIcon.get()) a->SetActive(!level);
+    if (LevelSharingButtons* b = sharing.get()) b->SetUp(level, list);
     Show(lockIcon.get(), false);
     if (skin) {
         Tint(back.get(), skin->menuBackColor);

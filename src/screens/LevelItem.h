@@ -8,7 +8,8 @@
 //
 // Template fields: "canvasGroup" (AlphaGroup), "info", "addIcon" (objects), "back", "frame",
 // "starsBack", "lockIcon", "flashFrame" (Images), "focusFrames", "stars", "flashStars" (arrays
-// of Images), "title", "flashTitle" (Texts); the UIButton on the same object.
+// of Images), "title", "flashTitle" (Texts), "sharing" (object with LevelSharingButtons); the
+// UIButton on the same object.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/LevelSharingButtons.h"
 #include "ui/UIButton.h"
 
 class LevelProfile;
@@ -44,6 +46,7 @@ public:
     std::vector<engine::Ref<engine::Image>> flashStars;
     engine::Ref<engine::Image> lockIcon;
     engine::Ref<engine::GameObject> addIcon;
+    engine::Ref<LevelSharingButtons> sharing;
     std::shared_ptr<LevelProfile> level;  // none for the add item
     std::string skinId = "1";
     const SkinInfo* skin = nullptr;

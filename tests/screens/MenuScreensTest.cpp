@@ -14,6 +14,7 @@
 #include "screens/MenuPicture.h"
 #include "screens/ScreensTestSupport.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/MessageDialog.h"
 #include "ui/ScenesManager.h"
 
 namespace {
@@ -220,6 +221,68 @@ TEST_F(MenuScreensTest, StrongAndRunnerOpenWithTheSecondCampaignEpisode) {
     lobby->OnStrongButtonClick();
     EXPECT_EQ(Profile::currentLevelsList, Profile::strong);
     EXPECT_EQ(ScenesManager::currentScene(), "EpisodesList");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuScreensTest, EditorItemsOfferPublishingAndEveryShareableListShowsTheStatus) {
+    for (int i = 0; i < 3; ++i) Profile::editor->AddLevel();
+    Profile::editor->levels()[1]->SetSharedStatus(SharedLevelStatus::Approved);
+    Profile::currentLevelsList = Profile::editor;
+    auto* screen = Open<LevelsList>("LevelsList");
+    ASSERT_NE(screen, nullptr);
+    const auto& items = screen->pages[0]->levels;
+    ASSERT_EQ(items.size(), 4u);  // three levels and the add item
+    LevelSharingButtons* plain = items[0]->sharing.get();
+    LevelSharingButtons* approved = items[1]->sharing.get();
+    ASSERT_TRUE(plain && approved);
+    EXPECT_TRUE(plain->gameObject()->activeSelf());
+    EXPECT_TRUE(plain->publishButton->activeSelf());
+    EXPECT_FALSE(plain->withdrawButton->activeSelf());
+    EXPECT_FALSE(plain->status->gameObject()->activeSelf());
+    EXPECT_TRUE(approved->withdrawButton->activeSelf());
+    EXPECT_EQ(approved->status->text, Strings::Text("LevelItem_StatusApproved"));
+    EXPECT_FALSE(items[3]->sharing->gameObject()->activeSelf());  // the add item
+    // A status the service reports later shows at once.
+    Profile::editor->levels()[0]->SetSharedStatus(SharedLevelStatus::Rejected);
+    EXPECT_TRUE(plain->withdrawButton->activeSelf());
+    EXPECT_EQ(plain->status->text, Strings::Text("LevelItem_StatusRejected"));
+    struct Case {
+        SharedLevelStatus status;
+        std::string key;
+    } cases[] = {{SharedLevelStatus::NotShared, ""},
+                 {SharedLevelStatus::Shared, "LevelItem_StatusShared"},
+                 {SharedLevelStatus::Approved, "LevelItem_StatusApproved"},
+                 {SharedLevelStatus::Rejected, "LevelItem_StatusRejected"}};
+    for (const Case& c : cases) EXPECT_EQ(LevelSharingButtons::StatusKey(c.status), c.key);
+}
+
+TEST_F(MenuScreensTest, CampaignItemsHaveNoSharingPart) {
+    Profile::currentLevelsList = Profile::preset;
+    auto* screen = Open<EpisodeLevels>("EpisodeLevels");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->levels[0]->sharing->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuScreensTest, PublishingWithoutTheServiceEndsInTheErrorMessageAndLeavesTheLevelAsItWas) {
+    Profile::editor->AddLevel();
+    Profile::currentLevelsList = Profile::editor;
+    auto* screen = Open<LevelsList>("LevelsList");
+    ASSERT_NE(screen, nullptr);
+    LevelSharingButtons* sharing = screen->pages[0]->levels[0]->sharing.get();
+    sharing->OnPublishButtonClick();
+    ASSERT_TRUE(RunUntil([] { return WindowsManager::IsWindowOpened("ErrorDialog"); }));
+    EXPECT_FALSE(WindowsManager::IsWindowOpened("WaitingWindow"));
+    auto* dialog = static_cast<MessageDialog*>(WindowsManager::GetOpenedWindow("ErrorDialog"));
+    ASSERT_TRUE(WaitShown(dialog));
+    EXPECT_EQ(dialog->message->text, Strings::Text("LevelsList_PublishErrorMessage"));
+    EXPECT_EQ(Profile::editor->levels()[0]->sharedStatus(), SharedLevelStatus::NotShared);
 }
 
 }  // namespace
