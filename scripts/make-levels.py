@@ -232,9 +232,10 @@ def solve_plain(player, pool, level, path):
             continue
         taps = read_taps(file)
         agreed = False
-        # A click lands a frame or two after its moment: taps on another routine's nodes are
-        # moved earlier, step by step, until the windowed play agrees (and still works).
-        for shift in range(0, 10):
+        # A click lands a frame or two after its moment, and only once the camera shows the
+        # node: taps on another routine's nodes are moved, a step earlier or later at a time,
+        # until the windowed play agrees (and still works).
+        for shift in [0] + [s for k in range(1, 10) for s in (k, -k)]:
             moved = [(max(0.05, t - 0.2 * shift), r, n) if r != 1 else (t, r, n) for t, r, n in taps]
             report = player.play(path, moved)
             if not good(report, need_all):
