@@ -1,0 +1,413 @@
+#include "editor/LevelEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Invariant.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "level/EnemyWaveInfo.h"
+#include "level/LevelInfo.h"
+#include "level/LevelText.h"
+#include "level/NodeInfo.h"
+#include "level/RoutineInfo.h"
+#include "profile/LevelProfile.h"
+#include "profile/LevelsListProfile.h"
+#include "profile/Profile.h"
+#include "runtime/Game.h"
+#include "runtime/Geom.h"
+#include "runtime/Node.h"
+#include "runtime/NodePath.h"
+#include "runtime/Routine.h"
+#include "runtime/RoutinesManager.h"
+
+TIBERON_COMPONENT(LevelEditor);
+
+using engine::Vector3;
+
+namespace {
+constexpr const char* kTag = "LevelEditor";
+constexpr const char* kOpenLink = "{\"id\":0,\"e\":\"a\"}";
+
+// The start of a new node's record after its id: type, starting values and unconnected links.
+std::string TypePiece(NodeType type) {
+    const std::string one = std::string("\"nxt\":[") + kOpenLink + "]";
+    const std::string two = std::string("\"nxt\":[") + kOpenLink + "," + kOpenLink + "]";
+    switch (type) {
+        case NodeType::Begin: return "\"t\":\"b\"," + one;
+        case NodeType::End: return "\"t\":\"e\",\"nxt\":[]";
+        case NodeType::Object: return "\"t\":\"o\"," + one;
+        case NodeType::Action: return "\"t\":\"a\",\"k\":\"sw\"," + one;
+        case NodeType::Condition: return "\"t\":\"c\",\"v\":\"l\"," + two;
+        case NodeType::ManualCondition: return "\"t\":\"mc\",\"v\":\"l\"," + two;
+        case NodeType::Loop: return "\"t\":\"l\",\"v\":3," + two;
+        case NodeType::Input: return "\"t\":\"i\"," + one;
+        case NodeType::ManualInput: return "\"t\":\"mi\"," + one;
+        case NodeType::Turn: return "\"t\":\"t\"," + one;
+        case NodeType::Jumper: return "\"t\":\"j\"," + one;
+        case NodeType::Point: return "\"t\":\"p\"," + one;
+        case NodeType::Help: return "\"t\":\"h\",\"v\":\"\"," + one;
+        case NodeType::Parallel: return "\"t\":\"pl\"," + two;
+        default: return {};
+    }
+}
+
+bool IsBendOrCrossing(const NodeInfo* n) { return n && (n->type == NodeType::Turn || n->type == NodeType::Jumper); }
+
+bool SamePoint(const Vector3& a, const Vector3& b) {
+    return std::fabs(a.x - b.x) <= LevelEditor::kSamePoint && std::fabs(a.y - b.y) <= LevelEditor::kSamePoint;
+}
+
+std::string_view FlipCode(NodeFlip flip) {
+    switch (flip) {
+        case NodeFlip::TurnLeft: return "l";
+        case NodeFlip::TurnRight: return "r";
+        case NodeFlip::Turn180: return "a";
+        case NodeFlip::FlipHorizontal: return "h";
+        case NodeFlip::FlipVertical: return "v";
+        default: return {};
+    }
+}
+}  // namespace
+
+void LevelEditor::Awake() { instance_ = this; }
+
+void LevelEditor::OnDestroy() {
+    if (instance_.get() == this) instance_.Reset();
+}
+
+Routine* LevelEditor::mainRoutine() const {
+    Game* g = game.get();
+    RoutinesManager* rm = g ? g->routinesManager.get() : nullptr;
+    return rm ? rm->mainRoutine.get() : nullptr;
+}
+
+RoutineInfo* LevelEditor::mainRoutineInfo() const {
+    Routine* r = mainRoutine();
+    return r ? r->info : nullptr;
+}
+
+bool LevelEditor::IsLive(const Node* node) const {
+    Routine* r = mainRoutine();
+    return node && r && std::any_of(r->nodes.begin(), r->nodes.end(), [node](const auto& n) { return n.get() == node; });
+}
+
+Node* LevelEditor::LiveNodeOf(const NodeInfo* record) const {
+    Routine* r = mainRoutine();
+    if (!r || !record) return nullptr;
+    for (auto& n : r->nodes)
+        if (Node* node = n.get(); node && node->info() == record) return node;
+    return nullptr;
+}
+
+Node* LevelEditor::AddNode(NodeType type, const Vector3& worldPos, int id, std::string_view addParams) {
+    Routine* routine = mainRoutine();
+    RoutineInfo* info = mainRoutineInfo();
+    const std::string piece = TypePiece(type);
+    if (!routine || !info || piece.empty()) return nullptr;
+    if (id == -1) id = routine->lastId + 1;
+    const Vector3 local = routine->gameObject()->InverseTransformPoint(worldPos);
+    std::string text = "{\"id\":";
+    LevelText::AppendInt(text, id);
+    text += "," + piece + ",\"x\":";
+    LevelText::AppendFloat(text, local.x);
+    text += ",\"y\":";
+    LevelText::AppendFloat(text, -local.y);
+    if (!addParams.empty()) text += "," + std::string(addParams);
+    text += "}";
+    auto parsed = engine::Json::Parse(text);
+    if (!parsed) {
+        engine::Log::Error(kTag, "new node text does not read: {}", parsed.error);
+        return nullptr;
+    }
+    NodeInfo* record = info->AddNode(parsed.value);
+    return routine->AddNode(record);
+}
+
+void LevelEditor::MakePath(Node* fromNode, int fromPathIdx, Node* toNode, bool cropOldPath) {
+    if (!fromNode || !toNode || !fromNode->info() || !toNode->info()) return;
+    auto& links = fromNode->info()->nextNodes;
+    if (fromPathIdx < 0 || static_cast<size_t>(fromPathIdx) >= links.size()) return;
+    auto& link = links[static_cast<size_t>(fromPathIdx)];
+    Node* old = LiveNodeOf(link.info);
+    const NodeType toType = toNode->info()->type;
+    link.id = toNode->info()->id;
+    link.info = toNode->info();
+    link.pathEndType = (toType == NodeType::Turn || toType == NodeType::Jumper || toType == NodeType::Help)
+                           ? PathEndType::None
+                           : PathEndType::Arrow;
+    fromNode->RemovePath(fromPathIdx);
+    fromNode->CreatePath(fromPathIdx);
+    if (!cropOldPath || !old || old == toNode) return;
+    if (IsBendOrCrossing(old->info()))
+        RemoveNodeInternal(old, false);
+    else if (old->info()->type == NodeType::Point)
+        CheckPointNode(old);
+}
+
+Node* LevelEditor::SplitPath(NodePath* path, const Vector3& worldPos) {
+    return SplitPath(path, worldPos, NodeType::Turn, {}, nullptr);
+}
+
+Node* LevelEditor::SplitPath(NodePath* path, const Vector3& worldPos, NodeType nodeType, std::string_view newNodeParams,
+                             std::vector<NodePath*>* newPathes) {
+    if (!path) return nullptr;
+    Node* from = path->fromNode.get();
+    Node* to = path->toNode.get();
+    if (!from || !to || !from->info() || !to->info()) return nullptr;
+    // The link the path belongs to, whatever the number of links of its source.
+    const auto at = std::find_if(from->pathes.begin(), from->pathes.end(), [path](const auto& p) { return p.get() == path; });
+    if (at == from->pathes.end()) return nullptr;
+    const int index = static_cast<int>(at - from->pathes.begin());
+
+    Node* node = AddNode(nodeType, worldPos, -1, newNodeParams);
+    if (!node || node->info()->nextNodes.empty()) return node;
+    auto& out = node->info()->nextNodes[0];
+    out.id = to->info()->id;
+    out.info = to->info();
+    if (IsBendOrCrossing(to->info())) out.pathEndType = PathEndType::None;
+    node->RemovePath(0);
+    node->CreatePath(0);
+
+    auto& in = from->info()->nextNodes[static_cast<size_t>(index)];
+    in.id = node->info()->id;
+    in.info = node->info();
+    in.pathEndType = PathEndType::None;
+    from->RemovePath(index);
+    from->CreatePath(index);
+
+    if (Routine* r = mainRoutine()) r->ArrangePathes();
+    if (newPathes) *newPathes = {from->pathes[static_cast<size_t>(index)].get(), node->pathes[0].get()};
+    return node;
+}
+
+Node* LevelEditor::ChangeNode(Node* oldNode, NodeType newType) {
+    Routine* routine = mainRoutine();
+    if (!routine || !IsLive(oldNode)) return nullptr;
+    NodeInfo* oldInfo = oldNode->info();
+    // The value goes in as JSON text, escaped as the level writer does.
+    std::string params = "\"v\":";
+    LevelText::AppendQuoted(params, oldInfo->value);
+    if (oldInfo->flip != NodeFlip::Default) params += ",\"f\":\"" + std::string(FlipCode(oldInfo->flip)) + "\"";
+    const Vector3 worldPos = routine->gameObject()->TransformPoint(oldNode->gameObject()->localPosition());
+    Node* newNode = AddNode(newType, worldPos, oldInfo->id, params);
+    if (!newNode) return nullptr;
+    // Out of the live list first, so that lookups by id find the new node from now on.
+    std::erase_if(routine->nodes, [oldNode](const engine::Ref<Node>& r) { return r.get() == oldNode; });
+
+    const std::vector<engine::Ref<Node>> nodes = routine->nodes;
+    for (auto& ref : nodes) {
+        Node* n = ref.get();
+        if (!n || !n->info() || n == newNode) continue;
+        for (size_t i = 0; i < n->info()->nextNodes.size(); ++i) {
+            if (n->info()->nextNodes[i].info != oldInfo) continue;
+            n->RemovePath(static_cast<int>(i));
+            MakePath(n, static_cast<int>(i), newNode, true);
+        }
+    }
+    for (size_t i = 0; i < oldInfo->nextNodes.size() && i < newNode->info()->nextNodes.size(); ++i) {
+        const NodeInfo* target = oldInfo->nextNodes[i].info;
+        Node* live = target == oldInfo ? newNode : LiveNodeOf(target);
+        if (!live) continue;
+        oldNode->RemovePath(static_cast<int>(i));
+        MakePath(newNode, static_cast<int>(i), live, true);
+    }
+    RemoveNodeInternal(oldNode, true);
+    return newNode;
+}
+
+void LevelEditor::RemoveNode(Node* node) {
+    if (!IsLive(node)) return;
+    RemoveJumpers();
+    RemoveEnemyWavesByNodeId(node->info()->id);
+    RemoveNodeInternal(node, true);
+    MakeJumpers();
+    Save();
+}
+
+void LevelEditor::RemoveNodeInternal(Node* node, bool single) {
+    Routine* routine = mainRoutine();
+    RoutineInfo* info = mainRoutineInfo();
+    if (!routine || !info || !node || !node->info()) return;
+    NodeInfo* record = node->info();
+    std::vector<engine::Ref<Node>> bends;
+    std::vector<engine::Ref<Node>> points;
+    // Links are judged on the live objects here: inside ChangeNode the old node's record still
+    // names its targets, but its paths have already moved to the node that replaces it.
+    if (single && IsBendOrCrossing(record)) {
+        // One bend or crossing out of a path: its two halves become one.
+        if (Node* successor = node->NextNodeAt(0)) {
+            const std::vector<engine::Ref<Node>> nodes = routine->nodes;
+            bool done = false;
+            for (auto& ref : nodes) {
+                Node* n = ref.get();
+                if (!n || n == node) continue;
+                for (size_t i = 0; i < n->nextNodes.size() && !done; ++i)
+                    if (n->nextNodes[i].get() == node) {
+                        MakePath(n, static_cast<int>(i), successor, false);
+                        done = true;
+                    }
+                if (done) break;
+            }
+        }
+    } else {
+        for (auto& ref : routine->nodes) {
+            Node* n = ref.get();
+            if (!n || n == node || !IsBendOrCrossing(n->info())) continue;
+            if (std::any_of(n->nextNodes.begin(), n->nextNodes.end(), [node](const auto& t) { return t.get() == node; }))
+                bends.emplace_back(n);
+        }
+        for (auto& t : node->nextNodes) {
+            Node* target = t.get();
+            if (!target || target == node || !target->info()) continue;
+            if (IsBendOrCrossing(target->info()))
+                bends.emplace_back(target);
+            else if (target->info()->type == NodeType::Point)
+                points.emplace_back(target);
+        }
+    }
+    std::unique_ptr<NodeInfo> removed = info->RemoveNode(record);
+    routine->RemoveNode(node);
+    for (auto& b : bends)
+        if (IsLive(b.get())) RemoveNodeInternal(b.get(), false);
+    for (auto& p : points)
+        if (IsLive(p.get())) CheckPointNode(p.get());
+    // The node object goes at the end of the frame and points at its record until then.
+    if (removed) retired_.push_back(std::move(removed));
+}
+
+void LevelEditor::CheckPointNode(Node* node) {
+    Routine* routine = mainRoutine();
+    if (!routine || !IsLive(node)) return;
+    const NodeInfo* record = node->info();
+    int inputs = 0;
+    for (auto& ref : routine->nodes)
+        if (Node* n = ref.get(); n && n->info())
+            for (const auto& link : n->info()->nextNodes) inputs += link.info == record ? 1 : 0;
+    if (inputs >= 2) return;
+    const bool leads = !record->nextNodes.empty() && LiveNodeOf(record->nextNodes[0].info);
+    if (inputs == 1 && leads)
+        ChangeNode(node, NodeType::Turn);
+    else
+        RemoveNodeInternal(node, false);
+}
+
+Vector3 LevelEditor::RoundVector(const Vector3& v) {
+    auto r = [](float c) { return static_cast<float>(engine::Invariant::RoundHalfEven(static_cast<double>(c) * 100.0) / 100.0); };
+    return Vector3(r(v.x), r(v.y), r(v.z));
+}
+
+int LevelEditor::JumperAngle(const Vector3& from, const Vector3& to) {
+    int angle = engine::Invariant::RoundToInt(std::atan2(to.y - from.y, to.x - from.x) * 57.29578);
+    if (angle > 90) angle -= 180;
+    if (angle <= -90) angle += 180;
+    return angle;
+}
+
+void LevelEditor::MakeJumpers() {
+    Routine* routine = mainRoutine();
+    if (!routine) return;
+    auto collect = [routine] {
+        std::vector<NodePath*> paths;
+        for (auto& ref : routine->nodes)
+            if (Node* n = ref.get())
+                for (auto& p : n->pathes)
+                    if (NodePath* path = p.get(); path && std::find(paths.begin(), paths.end(), path) == paths.end())
+                        paths.push_back(path);
+        return paths;
+    };
+    std::vector<NodePath*> paths = collect();
+    // Each split ends a segment at a mark on the other path, so a pair crosses at most once;
+    // the bound keeps rounding from ever making a crossing reappear without end.
+    size_t splitsLeft = paths.size() * (paths.size() - (paths.empty() ? 0 : 1)) / 2;
+    bool found = true;
+    while (found && splitsLeft > 0) {
+        found = false;
+        for (size_t i = 0; i < paths.size() && !found; ++i) {
+            for (size_t j = i + 1; j < paths.size() && !found; ++j) {
+                NodePath* a = paths[i];
+                NodePath* b = paths[j];
+                const Node* ends[] = {a->fromNode.get(), a->toNode.get()};
+                const Node* others[] = {b->fromNode.get(), b->toNode.get()};
+                bool shared = false;
+                for (const Node* e : ends)
+                    for (const Node* o : others) shared = shared || e == o;
+                if (shared) continue;
+                const Vector3 a1 = RoundVector(a->worldFromPos), a2 = RoundVector(a->worldToPos);
+                const Vector3 b1 = RoundVector(b->worldFromPos), b2 = RoundVector(b->worldToPos);
+                Vector3 x;
+                if (!Geom::GetIntersection(a1, a2, b1, b2, x)) continue;
+                x = RoundVector(x);
+                if (SamePoint(x, a1) || SamePoint(x, a2) || SamePoint(x, b1) || SamePoint(x, b2)) continue;
+                std::string params = "\"r\":";
+                LevelText::AppendInt(params, JumperAngle(b1, b2));
+                SplitPath(b, x, NodeType::Jumper, params, nullptr);
+                --splitsLeft;
+                found = true;
+            }
+        }
+        if (found) paths = collect();
+    }
+}
+
+void LevelEditor::RemoveJumpers() {
+    Routine* routine = mainRoutine();
+    if (!routine) return;
+    std::vector<engine::Ref<Node>> jumpers;
+    for (auto& ref : routine->nodes)
+        if (Node* n = ref.get(); n && n->info() && n->info()->type == NodeType::Jumper) jumpers.emplace_back(n);
+    for (auto& j : jumpers)
+        if (IsLive(j.get())) RemoveNodeInternal(j.get(), true);
+}
+
+EnemyWaveInfo* LevelEditor::AddEnemyWaveForNode(EnemyType type, int nodeId) {
+    RoutineInfo* info = mainRoutineInfo();
+    if (!info) return nullptr;
+    std::string text = "{\"id\":";
+    LevelText::AppendInt(text, info->lastEnemyWaveId + 1);
+    text += ",";
+    switch (type) {
+        case EnemyType::Bit: text += "\"t\":\"b\","; break;
+        case EnemyType::Glitch: text += "\"t\":\"g\","; break;
+        case EnemyType::Battery: text += "\"t\":\"f\","; break;
+        default: break;
+    }
+    text += "\"n\":";
+    LevelText::AppendInt(text, nodeId);
+    text += ",\"d\":0,\"p\":0,\"s\":0}";
+    auto parsed = engine::Json::Parse(text);
+    if (!parsed) return nullptr;
+    EnemyWaveInfo* wave = info->AddEnemyWave(parsed.value);
+    Save();
+    return wave;
+}
+
+void LevelEditor::SetEnemyWaveForObjectNode(EnemyType type, int nodeId) {
+    RoutineInfo* info = mainRoutineInfo();
+    if (!info) return;
+    EnemyWaveInfo* wave = info->GetEnemyWaveByNodeId(nodeId);
+    if (wave) {
+        if (type == EnemyType::None)
+            info->RemoveEnemyWave(wave);
+        else
+            wave->type = type;
+        Save();
+    } else if (type != EnemyType::None) {
+        AddEnemyWaveForNode(type, nodeId);
+    }
+}
+
+void LevelEditor::RemoveEnemyWavesByNodeId(int nodeId) {
+    RoutineInfo* info = mainRoutineInfo();
+    if (!info) return;
+    for (EnemyWaveInfo* wave : info->GetEnemyWavesByNodeId(nodeId)) info->RemoveEnemyWave(wave);
+}
+
+void LevelEditor::Save() {
+    const auto& list = Profile::currentLevelsList;
+    const auto& level = Profile::currentLevel;
+    if (!list || !level) return;
+    list->SaveLevel(level->id());
+}

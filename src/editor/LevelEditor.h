@@ -1,0 +1,84 @@
+#pragma once
+// LevelEditor: the controller of the editor scene. Every change of the edited level goes
+// through it and is made twice, in step: on the records of the main routine and on its live
+// nodes and paths. Ids handed out only grow while the scene is open (the live routine's
+// `lastId`, the record's `lastEnemyWaveId`), so an id never names two things in one visit.
+// Crossings of paths carry Jumper marks, which exist only while nothing is being edited.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector3.h"
+#include "level/EnemyType.h"
+#include "level/NodeInfo.h"
+#include "level/NodeType.h"
+
+class EnemyWaveInfo;
+class Game;
+class Node;
+class NodePath;
+class Routine;
+class RoutineInfo;
+
+class LevelEditor : public engine::Component {
+public:
+    // Snapping step of node positions in world units: 1 or 0.5, kept until the program ends.
+    static inline float gridStep = 1.0f;
+    // Crossing points and path ends closer than this on both axes are one point.
+    static constexpr float kSamePoint = 0.02f;
+
+    static LevelEditor* instance() { return instance_.get(); }
+
+    engine::Ref<Game> game;
+
+    // A new node of the type's starting record at a world position; `id` -1 takes the next
+    // free one; `addParams` are extra JSON members without braces. The caller saves.
+    Node* AddNode(NodeType type, const engine::Vector3& worldPos, int id = -1, std::string_view addParams = {});
+    // The user's removal: waves starting there go, bends and crossings of its paths go, the
+    // junctions it fed are checked. Saves.
+    void RemoveNode(Node* node);
+    void RemoveNodeInternal(Node* node, bool single);
+    // The same node as another type with the same number of links: same id, value, flip and links.
+    Node* ChangeNode(Node* oldNode, NodeType newType);
+    // Points link `fromPathIdx` of `fromNode` at `toNode`; with `cropOldPath` the bends and
+    // crossings of the abandoned path go and a junction it fed is checked.
+    void MakePath(Node* fromNode, int fromPathIdx, Node* toNode, bool cropOldPath);
+    // Puts a new node on a path; `newPathes` gets the path into it and the path out of it.
+    Node* SplitPath(NodePath* path, const engine::Vector3& worldPos);
+    Node* SplitPath(NodePath* path, const engine::Vector3& worldPos, NodeType nodeType, std::string_view newNodeParams,
+                    std::vector<NodePath*>* newPathes = nullptr);
+    // A junction with no input goes, with one becomes a bend (or goes when it leads nowhere).
+    void CheckPointNode(Node* node);
+    void MakeJumpers();
+    void RemoveJumpers();
+
+    // Each coordinate rounded to hundredths, halves to even.
+    static engine::Vector3 RoundVector(const engine::Vector3& v);
+    // Whole degrees of a path's direction, folded into (-90, 90] (a line has no way round).
+    static int JumperAngle(const engine::Vector3& from, const engine::Vector3& to);
+
+    EnemyWaveInfo* AddEnemyWaveForNode(EnemyType type, int nodeId);
+    void SetEnemyWaveForObjectNode(EnemyType type, int nodeId);
+    void RemoveEnemyWavesByNodeId(int nodeId);
+
+    // Stores the level in the current list (a failed store keeps the change on screen).
+    void Save();
+
+    Routine* mainRoutine() const;
+    RoutineInfo* mainRoutineInfo() const;
+    // The live node of a record of the main routine, or null.
+    Node* LiveNodeOf(const NodeInfo* record) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool IsLive(const Node* node) const;
+    // Records taken out of the routine, kept while their node objects may still read them.
+    std::vector<std::unique_ptr<NodeInfo>> retired_;
+    static inline engine::Ref<LevelEditor> instance_;
+};
