@@ -15,6 +15,7 @@
 #include "profile/Profile.h"
 #include "screens/MenuPicture.h"
 #include "screens/MenuSkin.h"
+#include "screens/SkipWindow.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
@@ -169,8 +170,8 @@ void EpisodeItem::OnButtonClick() {
         if (ep && ep->isUnderConstruction)
             WindowsManager::ShowMessage(
                 Strings::Format("EpisodesList_UnderConstructionMessage", ep->id, Strings::Text(ep->title)));
-        else
-            WindowsManager::ShowWindow("SkipWindow");
+        else if (auto* skip = WindowsManager::ShowWindow<SkipWindow>(SkipWindow::kType))
+            skip->skipToEpisode = ep;
         OnSelect(this);
         return;
     }

@@ -10,6 +10,7 @@
 #include "localization/Strings.h"
 #include "profile/Profile.h"
 #include "screens/MenuSkin.h"
+#include "screens/SkipWindow.h"
 #include "tasks/TasksWindow.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
@@ -138,7 +139,7 @@ void LevelItem::OnButtonClick() {
     auto list = list_.lock();
     if (!list) return;
     if (isLocked) {
-        WindowsManager::ShowWindow("SkipWindow");
+        if (auto* skip = WindowsManager::ShowWindow<SkipWindow>(SkipWindow::kType)) skip->skipToLevel = level;
         return;
     }
     if (list == Profile::preset || list == Profile::strong) {

@@ -13,6 +13,7 @@
 #include "screens/Lobby.h"
 #include "screens/MenuPicture.h"
 #include "screens/ScreensTestSupport.h"
+#include "screens/SkipWindow.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MessageDialog.h"
 #include "ui/ScenesManager.h"
@@ -283,6 +284,37 @@ TEST_F(MenuScreensTest, PublishingWithoutTheServiceEndsInTheErrorMessageAndLeave
     ASSERT_TRUE(WaitShown(dialog));
     EXPECT_EQ(dialog->message->text, Strings::Text("LevelsList_PublishErrorMessage"));
     EXPECT_EQ(Profile::editor->levels()[0]->sharedStatus(), SharedLevelStatus::NotShared);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuScreensTest, LockedCardsAndLevelsOfferToSkipToThem) {
+    Profile::currentLevelsList = Profile::preset;
+    Profile::preset->SetPageIndex(0);
+    auto* episodes = Open<EpisodesList>("EpisodesList");
+    ASSERT_NE(episodes, nullptr);
+    EpisodeItem* second = episodes->episodes[1].get();
+    ASSERT_TRUE(second->locked);
+    const std::string scene = ScenesManager::currentScene();
+    second->OnButtonClick();
+    auto* skip = static_cast<SkipWindow*>(WindowsManager::GetOpenedWindow(SkipWindow::kType));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->skipToEpisode, &Profile::preset->info().episodes[1]);
+    EXPECT_EQ(ScenesManager::currentScene(), scene);  // a locked episode never opens
+    WindowsManager::HideAllWindows(true);
+    Frames(1);
+
+    auto* levels = Open<EpisodeLevels>("EpisodeLevels");
+    ASSERT_NE(levels, nullptr);
+    LevelItem* fifth = levels->levels[4].get();
+    ASSERT_TRUE(fifth->isLocked);
+    fifth->OnButtonClick();
+    skip = static_cast<SkipWindow*>(WindowsManager::GetOpenedWindow(SkipWindow::kType));
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->skipToLevel, Profile::preset->levels()[4]);
+    EXPECT_EQ(skip->skipToEpisode, nullptr);
 }
 
 }  // namespace
