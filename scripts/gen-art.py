@@ -14,6 +14,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources
 
 INK = "#1d2b36"        # outlines and symbols
 PAPER = "#f4f7fb"      # node faces
+HAZARD = "#fff176"     # the pale half of a glitch's warning-stripe outline
 SHADE = "#d5dde8"      # the lower rim of node faces
 ACCENT = {
     "begin": "#3ddc84", "end": "#ff6b6b", "action": "#4fc3f7", "condition": "#ffb74d",
@@ -250,12 +251,16 @@ def gen_characters(base):
     for i, (shape, colour) in enumerate(zip(shapes, bit_colours), start=1):
         save(base + f"bit_{i}", svg(64, 64, shape(colour) + '<circle cx="26" cy="25" r="4" fill="#ffffff" fill-opacity="0.85"/>'))
     save(base + "bit_part", svg(24, 24, f'<circle cx="12" cy="12" r="8" fill="#ffffff" stroke="{INK}" stroke-width="3"/>'))
-    # Glitches: seven jagged looks in hot colours.
+    # Glitches: seven jagged looks in hot colours. Their outline is a warning stripe, pale and dark
+    # in turn, so a glitch reads as a hazard by its edge alone: without colour, and against a bit,
+    # whose outline is plain dark ink.
     glitch_colours = ["#ff5252", "#ff4081", "#e040fb", "#ff6e40", "#ff1744", "#d500f9", "#f50057"]
     for i in range(7):
         n = 5 + i % 4
-        pts = star(40, 40, 30, 16 + (i % 3) * 3, n, -90 + i * 11)
-        body = (polygon(pts, fill=glitch_colours[i], stroke=INK, stroke_width="4", stroke_linejoin="round")
+        pts = star(40, 40, 28, 16 + (i % 3) * 3, n, -90 + i * 11)
+        body = (polygon(pts, fill=glitch_colours[i], stroke=HAZARD, stroke_width="12", stroke_linejoin="round")
+                + polygon(pts, fill="none", stroke=INK, stroke_width="12", stroke_linejoin="round",
+                          stroke_dasharray="4 6")
                 + f'<rect x="24" y="32" width="10" height="8" fill="{INK}"/><rect x="46" y="32" width="10" height="8" fill="{INK}"/>'
                 + f'<path d="M 28 50 H 52" stroke="{INK}" stroke-width="4" stroke-dasharray="4 3"/>')
         save(base + f"glitch_{i + 1}", svg(80, 80, body))
@@ -395,6 +400,12 @@ def gen_level_ui(base):
                                           f'stroke-width="5" stroke-linejoin="round"/>'))
     save(base + "ring", svg(128, 128, '<circle cx="64" cy="64" r="56" fill="none" stroke="#ffffff" stroke-width="10"/>'))
     save(base + "disc", svg(128, 128, '<circle cx="64" cy="64" r="60" fill="#ffffff"/>'))
+    # The ring of a met task: the same ring with a ticked badge, so met and unmet differ in shape
+    # and not only in their tint (the dark tick stays dark under any tint).
+    save(base + "ring_met", svg(128, 128, '<circle cx="64" cy="64" r="56" fill="none" stroke="#ffffff" stroke-width="10"/>'
+                                          '<circle cx="102" cy="102" r="24" fill="#ffffff"/>'
+                                          '<path d="M 91 103 L 99 111 L 114 93" fill="none" stroke="#000000" '
+                                          'stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>'))
     # The help window's hole: dark all round a clear circle of radius 100 (one unit of scale).
     save(base + "hole", svg(200, 200, '<path d="M 0 0 H 200 V 200 H 0 Z M 100 0 A 100 100 0 1 0 100 200 '
                                       'A 100 100 0 1 0 100 0 Z" fill="#ffffff" fill-rule="evenodd"/>'))

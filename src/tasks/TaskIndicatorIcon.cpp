@@ -10,6 +10,7 @@ void TaskIndicatorIcon::LoadFields(const engine::TemplateFields& f) {
     if (auto* i = f.Get<engine::Image>("iconBack")) iconBack = i;
     if (auto* i = f.Get<engine::Image>("iconFrame")) iconFrame = i;
     if (auto* i = f.Get<engine::Image>("iconImage")) iconImage = i;
+    f.StringInto("metFrame", metFrame);
 }
 
 void TaskIndicatorIcon::SetHighlight(bool highlighted) {
@@ -20,4 +21,11 @@ void TaskIndicatorIcon::SetHighlight(bool highlighted) {
     paint(iconBack.get(), highlighted ? "e39000" : "775f30");
     paint(iconFrame.get(), highlighted ? "fff861" : "c8ae7b");
     paint(iconImage.get(), highlighted ? "ffffff" : "c8ae7b");
+    if (engine::Image* frame = iconFrame.get()) {
+        if (!frameKept_) {  // the first call: the frame still shows its template's picture
+            unmetFrame_ = frame->sprite;
+            frameKept_ = true;
+        }
+        frame->sprite = highlighted ? metFrame : unmetFrame_;
+    }
 }

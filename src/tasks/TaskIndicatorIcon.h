@@ -1,8 +1,12 @@
 #pragma once
 // TaskIndicatorIcon: the picture of a HUD indicator, lit in gold once its task is met and
-// dimmed otherwise.
+// dimmed otherwise. A met task's frame also takes a ticked ring, so the two states differ in
+// shape and not only in colour.
 //
-// Template fields: "iconBack", "iconFrame", "iconImage" (objects with an Image; each optional).
+// Template fields: "iconBack", "iconFrame", "iconImage" (objects with an Image; each optional),
+// "metFrame" (the frame's picture while met, "UI/ring_met" unless given).
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
@@ -12,6 +16,7 @@ public:
     engine::Ref<engine::Image> iconBack;
     engine::Ref<engine::Image> iconFrame;
     engine::Ref<engine::Image> iconImage;
+    std::string metFrame = "UI/ring_met";
 
     void SetHighlight(bool highlighted);
     // The last highlight set (false before the first).
@@ -21,4 +26,6 @@ public:
 
 private:
     bool highlighted_ = false;
+    std::string unmetFrame_;  // the frame's own picture, put back while unmet
+    bool frameKept_ = false;
 };

@@ -103,10 +103,13 @@ TEST_F(IndicatorSceneTest, EachShowsOnlyWithItsTaskAndFollowsTheLargestTarget) {
     // Taps counted so far against the target, lit while it holds.
     EXPECT_EQ(Find<TouchesIndicator>()->value->text, "0 taps");
     EXPECT_TRUE(Find<TouchesIndicator>()->icon->highlighted());
+    // Met and unmet differ in shape too: the met frame is the ticked ring.
+    EXPECT_EQ(Find<TouchesIndicator>()->icon->iconFrame->sprite, "UI/ring_met");
     game().touches = 5;
     Frames(1);
     EXPECT_EQ(Find<TouchesIndicator>()->value->text, "5 taps");
     EXPECT_FALSE(Find<TouchesIndicator>()->icon->highlighted());
+    EXPECT_EQ(Find<TouchesIndicator>()->icon->iconFrame->sprite, "UI/ring");
 }
 
 TEST_F(IndicatorSceneTest, TheRunnerShowsItsDistanceBitsAndSpeedWithoutTimeOrTaps) {
