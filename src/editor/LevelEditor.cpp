@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -405,9 +406,57 @@ void LevelEditor::RemoveEnemyWavesByNodeId(int nodeId) {
     for (EnemyWaveInfo* wave : info->GetEnemyWavesByNodeId(nodeId)) info->RemoveEnemyWave(wave);
 }
 
-void LevelEditor::Save() {
+void LevelEditor::StoreLevel() {
     const auto& list = Profile::currentLevelsList;
     const auto& level = Profile::currentLevel;
-    if (!list || !level) return;
-    list->SaveLevel(level->id());
+    if (list && level) list->SaveLevel(level->id());
+}
+
+void LevelEditor::Save() {
+    StoreLevel();
+    if (RoutineInfo* info = mainRoutineInfo()) history.Record(*info);
+}
+
+void LevelEditor::OpenHistory(const std::string& levelKey) {
+    if (RoutineInfo* info = mainRoutineInfo()) history.Open(levelKey, *info);
+}
+
+bool LevelEditor::Undo() {
+    Routine* routine = mainRoutine();
+    if (!routine || !routine->isCreated() || !history.CanUndo()) return false;
+    Restore(*history.Undo());
+    return true;
+}
+
+bool LevelEditor::Redo() {
+    Routine* routine = mainRoutine();
+    if (!routine || !routine->isCreated() || !history.CanRedo()) return false;
+    Restore(*history.Redo());
+    return true;
+}
+
+void LevelEditor::Restore(const RoutineInfo& state) {
+    Game* g = game.get();
+    Routine* old = mainRoutine();
+    LevelInfo* level = g ? g->levelInfo.get() : nullptr;
+    RoutinesManager* manager = g ? g->routinesManager.get() : nullptr;
+    if (!old || !level || !manager) return;
+    auto slot = std::find_if(level->routines.begin(), level->routines.end(),
+                             [&](const auto& r) { return r.get() == old->info; });
+    if (slot == level->routines.end()) return;
+    std::unique_ptr<RoutineInfo> restored = EditorHistory::Copy(state, level);
+    // Counters never go back: what was handed out before the undo stays taken.
+    restored->lastEnemyWaveId = std::max(restored->lastEnemyWaveId, (*slot)->lastEnemyWaveId);
+    const int lastId = old->lastId;
+    RoutineInfo* info = restored.get();
+    // The old records stay until the old live objects are gone at the end of the frame.
+    retiredRoutines_.push_back(std::exchange(*slot, std::move(restored)));
+    level->ResolveMainRoutine();
+    manager->RemoveRoutine(old);
+    if (Routine* routine = manager->CreateRoutine(info)) {
+        routine->isMain = true;
+        routine->lastId = lastId;
+        manager->mainRoutine = routine;
+    }
+    StoreLevel();
 }

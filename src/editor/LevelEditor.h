@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/EditorHistory.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -29,6 +30,9 @@ public:
     static inline float gridStep = 1.0f;
     // Crossing points and path ends closer than this on both axes are one point.
     static constexpr float kSamePoint = 0.02f;
+
+    // Undo and redo steps of the open level; kept while a test play runs.
+    static inline EditorHistory history;
 
     static LevelEditor* instance() { return instance_.get(); }
 
@@ -64,8 +68,17 @@ public:
     void SetEnemyWaveForObjectNode(EnemyType type, int nodeId);
     void RemoveEnemyWavesByNodeId(int nodeId);
 
-    // Stores the level in the current list (a failed store keeps the change on screen).
+    // Stores the level in the current list and records an undo step when the routine's text
+    // changed.
     void Save();
+    // The history of this level (`levelKey` names it in its list): kept when it is the level
+    // of the last visit, started over otherwise.
+    void OpenHistory(const std::string& levelKey);
+    // One saved change back or forward: the records are restored, the live routine is built
+    // again from them and the level is saved. Ids handed out stay handed out. False when there
+    // is no step that way or the routine is still being built.
+    bool Undo();
+    bool Redo();
 
     Routine* mainRoutine() const;
     RoutineInfo* mainRoutineInfo() const;
@@ -78,7 +91,11 @@ protected:
 
 private:
     bool IsLive(const Node* node) const;
+    void Restore(const RoutineInfo& state);
+    // The whole level into the current list, as it is now.
+    void StoreLevel();
     // Records taken out of the routine, kept while their node objects may still read them.
     std::vector<std::unique_ptr<NodeInfo>> retired_;
+    std::vector<std::unique_ptr<RoutineInfo>> retiredRoutines_;
     static inline engine::Ref<LevelEditor> instance_;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EditorTestSupport.h"
 #include "editor/LevelEditor.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,70 +24,8 @@ using engine::Vector3;
 
 namespace {
 
-std::string N(int id, const std::string& type, float x, float y, const std::vector<int>& links, const std::string& extra = "") {
-    std::string s = "{\"id\":" + std::to_string(id) + ",\"t\":\"" + type + "\",\"x\":" + std::to_string(x) +
-                    ",\"y\":" + std::to_string(y) + extra + ",\"nxt\":[";
-    for (size_t i = 0; i < links.size(); ++i) s += (i ? "," : "") + std::string("{\"id\":") + std::to_string(links[i]) + ",\"e\":\"a\"}";
-    return s + "]}";
-}
-
-class LevelEditorTest : public ::testing::Test {
-protected:
-    engine::Engine engine;
-    engine::GameObject* root = nullptr;
-    LevelEditor* editor = nullptr;
-
-    void Open(const std::string& nodes, const std::string& waves = "") {
-        const std::string text = "{\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[" + nodes + "],\"enm\":[" + waves + "]}]}";
-        std::string error;
-        std::shared_ptr<LevelInfo> level = LevelInfo::Parse(text, &error);
-        ASSERT_TRUE(level) << error;
-        root = engine::GameObject::Create("LevelEditor");
-        Game* game = root->AddComponent<Game>();
-        game->placement = GamePlacement::Editor;
-        auto* factory = root->AddComponent<RoutineItemsFactory>();
-        factory->game = game;
-        auto* routines = engine::GameObject::Create("Routines", root)->AddComponent<LevelRoutinesManager>();
-        routines->game = game;
-        game->routineItemsFactory = factory;
-        game->routinesManager = routines;
-        editor = root->AddComponent<LevelEditor>();
-        editor->game = game;
-        game->Init(level);
-        for (int i = 0; i < 60 && !(routine() && routine()->isCreated()); ++i) Tick();
-        ASSERT_TRUE(routine() && routine()->isCreated());
-    }
-    void TearDown() override {
-        if (root) engine::GameObject::Destroy(root);
-        engine.FlushDestroyed();
-    }
-    void Tick() { engine.Tick(1.0f / 60.0f); }
-    Routine* routine() { return editor ? editor->mainRoutine() : nullptr; }
-    RoutineInfo& info() { return *editor->mainRoutineInfo(); }
-    Node* Live(int id) { return routine()->GetNodeById(id); }
-    NodeInfo* Rec(int id) { return info().GetNodeById(id); }
-    std::vector<int> Ids() {
-        std::vector<int> ids;
-        for (auto& n : info().nodes) ids.push_back(n->id);
-        return ids;
-    }
-    // "id:type>target,target" for every record, in list order.
-    std::string Graph() {
-        std::string s;
-        for (auto& n : info().nodes) {
-            s += (s.empty() ? "" : " ") + std::to_string(n->id) + ":" + std::string(ToCode(n->type)) + ">";
-            for (size_t i = 0; i < n->nextNodes.size(); ++i)
-                s += (i ? "," : "") + std::to_string(n->nextNodes[i].info ? n->nextNodes[i].info->id : 0);
-        }
-        return s;
-    }
-    int LivePaths() {
-        int count = 0;
-        for (auto& n : routine()->nodes)
-            for (auto& p : n->pathes) count += p ? 1 : 0;
-        return count;
-    }
-};
+using editortest::N;
+class LevelEditorTest : public editortest::EditorTest {};
 
 TEST_F(LevelEditorTest, NewRecordsAreTheTypesStartingText) {
     Open(N(1, "b", 0, 0, {0}));
