@@ -276,9 +276,9 @@ def level_item():
                        {"type": "LevelSharingButtons", "publishButton": "Sharing/PublishButton",
                         "withdrawButton": "Sharing/WithdrawButton", "status": "Sharing/Status"},
                        children=[
-                           round_button("PublishButton", "UI/icon_publish", "35B870", 76, (-4, 4), anchor=(0, 1)),
-                           round_button("WithdrawButton", "UI/icon_close", "EB4747", 76, (4, 4), anchor=(1, 1)),
-                           obj("Status", rect((0, 1), (1, 1), (-84, 34), (0, -24)), *text(24))],
+                           round_button("PublishButton", "UI/icon_publish", "35B870", 62, (40, -40), anchor=(0, 1)),
+                           round_button("WithdrawButton", "UI/icon_close", "EB4747", 62, (-40, -40), anchor=(1, 1)),
+                           obj("Status", rect((0, 1), (1, 1), (-140, 30), (0, -26)), *text(22))],
                        active=False),
                ])
 

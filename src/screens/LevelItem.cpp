@@ -83,6 +83,8 @@ void LevelItem::SetUp(std::shared_ptr<LevelProfile> levelProfile, std::shared_pt
         for (auto& f : focusFrames) Tint(f.get(), skin->menuFrameColor);
         Tint(title.get(), skin->menuTextColor);
         Tint(flashTitle.get(), skin->menuTextColor);
+        if (LevelSharingButtons* b = sharing.get()) Tint(b->status.get(), skin->menuTextColor);
+        if (engine::GameObject* a = addIcon.get()) Tint(a->GetComponent<engine::Image>(), skin->menuFrameColor);
         for (auto& s : stars) Tint(s.get(), skin->menuStarsColor);
         for (auto& s : flashStars) Tint(s.get(), skin->menuStarsColor);
     }
