@@ -87,7 +87,6 @@ void SkinsList::Start() {
     const int count = static_cast<int>(skins.size());
     if (engine::GameObject* mask = touchMask.get()) mask->SetActive(count > 1);
     items.assign(skins.size(), {});
-    if (!previewRoutinesManager) previewRoutinesManager = PreviewRoutinesManager::instance();
 
     engine::GameObject* first = itemObject.get();
     if (first && count > 0) {
@@ -217,6 +216,8 @@ void SkinsList::SetSelectedSkin(const std::shared_ptr<SkinProfile>& skin, bool a
     SkinsListItem* chosen = selectedItem.get();
     if (chosen && chosen->skin && (!selectedSkin_ || selectedSkin_->info().id != chosen->skin->info().id)) {
         selectedSkin_ = chosen->skin;
+        // The preview beside the list may have started after it: found when first needed.
+        if (!previewRoutinesManager) previewRoutinesManager = PreviewRoutinesManager::instance();
         if (PreviewRoutinesManager* p = previewRoutinesManager.get()) p->ChangeSkin(*selectedSkin_);
         if (WindowSkinBackground* b = windowSkinBackground.get()) b->ChangeSkin(*selectedSkin_);
         TellHeader();

@@ -102,6 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"event":"window","name":"MessageDialog","shown":false})",
                     R"({"event":"sound","name":"tap"})", R"({"event":"scene","name":"Bench"})",
                     R"({"event":"window","name":"MessageDialog","shown":true})"}, ""},
+        ScriptCase{"ManualWithoutAPage", "--open ManualWindow page=0", "2 key back\n+1 quit\n", 0,
+                   {R"({"event":"window","name":"ManualWindow","shown":true})", R"({"event":"manual","page":0,"empty":true})",
+                    R"({"event":"window","name":"ManualWindow","shown":false})"}, ""},
+        // Page 2's manual condition (node 9, at 650, 1070 on 1080 x 1920) takes the tap through
+        // the window's camera view.
+        ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2", "2 tap 650 1070\n+0.5 quit\n", 0,
+                   {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
+        ScriptCase{"ManualPageOutOfRange", "--open ManualWindow page=x", "1 quit\n", 2, {}, "page=x: expected a page number"},
         ScriptCase{"UnknownWindow", "--open NoSuchWindow", "1 quit\n", 2, {}, "unknown window NoSuchWindow"},
         ScriptCase{"UnknownWindowKey", "--open MessageDialog colour=red", "1 quit\n", 2, {}, "unknown key colour"},
         ScriptCase{"BadValueForAWindow", "--open MessageDialog kind=huge", "3 quit\n", 2,
@@ -244,6 +252,21 @@ TEST_F(ScriptedRunTest, TracingChangesNothingStored) {
     const ToolRun b = testsupport::RunTool("profile --data-dir " + Quote(Path("traced")) + " show");
     EXPECT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
+}
+
+TEST_F(ScriptedRunTest, ACompletedEpisodesSkinsAreSwipedInTheSkinWindow) {
+    for (int level = 1; level <= 16; ++level)
+        ASSERT_EQ(testsupport::RunTool("profile --data-dir " + Quote(Path("data")) + " complete preset " + std::to_string(level)).status, 0);
+    const ToolRun r = Run("--open SkinWindow level=1 --data-dir " + Quote(Path("data")) + " --trace",
+                          "2 drag 800 780 200 780 0.3\n+1 quit\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    testsupport::ExpectInOrder(TraceLines(r.out),
+                               {R"({"event":"skins","offered":["1","2","6"],"selected":"1"})",
+                                R"({"event":"ready","name":"SkinWindow"})", R"({"event":"skin","selected":"2"})"},
+                               r.out);
+    const ToolRun bad = Run("--open SkinWindow level=9999", "1 quit\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("level=9999: no such campaign level"), std::string::npos) << bad.err;
 }
 
 TEST_F(ScriptedRunTest, BadOptionValuesGiveOneLineAndStatusTwo) {
