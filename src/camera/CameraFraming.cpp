@@ -60,3 +60,11 @@ engine::Vector3 CameraFraming::BackgroundLayerOffset(int index, const engine::Ve
     return {WrapLayerCoordinate(f * position.x), WrapLayerCoordinate(f * position.y), 0.0f};
 }
 
+
+float CameraFraming::RunnerFocusY(float heroY, float manualY, float halfFree) {
+    if (!(halfFree > 0.0f)) return heroY;
+    const float low = std::max(heroY, manualY) - halfFree;
+    const float high = std::min(heroY, manualY) + halfFree;
+    // A node too far to share the band with the hero waits until it comes nearer.
+    return low <= high ? std::clamp(heroY, low, high) : heroY;
+}

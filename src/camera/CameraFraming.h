@@ -36,6 +36,10 @@ public:
 
     // The runner's target size before k: stopSize when not moving, else moveSize scaled by how
     // much faster than its base speed the hero goes, clamped to [stopSize, maxSize].
+    // The height the runner camera centres on: the hero's, moved just enough towards the next
+    // manual node that both stand inside the free band of half-height `halfFree` (world
+    // units); a node too far for both to fit is left for later (the hero's height).
+    static float RunnerFocusY(float heroY, float manualY, float halfFree);
     static float RunnerTargetSize(float moveSpeed, float baseSpeed, float stopSize, float moveSize, float maxSize);
 
     // Where background layer `index` sits for a camera at `position`: it moves against the

@@ -9,6 +9,7 @@
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
 #include "engine/render/Screen.h"
+#include "level/NodeInfo.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
 #include "runtime/Hero.h"
@@ -20,6 +21,13 @@
 TIBERON_COMPONENT(RunnerCamera);
 
 engine::Ref<RunnerCamera> RunnerCamera::instance_;
+
+namespace {
+// Layout units of the HUD's top bar (battery, bits, pause), and the world units a node needs
+// around it to be seen whole.
+constexpr float kHudTop = 180.0f;
+constexpr float kNodeMargin = 1.5f;
+}  // namespace
 
 void RunnerCamera::Awake() { instance_ = this; }
 
@@ -59,7 +67,18 @@ void RunnerCamera::OnRoutineCreate(Routine& routine) {
 void RunnerCamera::OnHeroCreated(Hero& hero) {
     engine::Ref<Hero> ref = &hero;
     Follow({hero.gameObject(), [ref] { return ref ? ref->moveSpeed() : 0.0f; },
-            [ref] { return ref ? ref->baseSpeed : 0.0f; }});
+            [ref] { return ref ? ref->baseSpeed : 0.0f; },
+            [ref]() -> std::optional<engine::Vector3> {
+                // The default way ahead, a few nodes deep: the next place the player may act.
+                const Node* node = ref ? ref->nextNode.get() : nullptr;
+                for (int i = 0; node && i < 6; ++i, node = node->NextNodeAt(0)) {
+                    const NodeInfo* info = node->info();
+                    if (info && (info->type == NodeType::ManualCondition || info->type == NodeType::ManualLoop ||
+                                 info->type == NodeType::ManualInput))
+                        return node->gameObject()->position();
+                }
+                return std::nullopt;
+            }});
 }
 
 void RunnerCamera::OnEnable() {
@@ -110,7 +129,15 @@ void RunnerCamera::Step(float dt) {
         destSize = CameraFraming::RunnerTargetSize(move, base, stopSize, moveSize, maxSize) * canvasScale;
         currSize += (destSize - currSize) * std::clamp(dt, 0.0f, 1.0f);
         engine::Vector3 h = hero->position();
-        destPos = {h.x, h.y, cam ? cam->gameObject()->position().z : currPos.z};
+        float focusY = h.y;
+        if (auto manual = target_.nextManualNode ? target_.nextManualNode() : std::nullopt) {
+            // Half the height left free by the HUD, the banner and the safe area, less a node's margin.
+            const float unit = currSize / 960.0f;
+            const float free = (CameraFraming::kLayoutHeight - (safeAreaTop + topPadding + kHudTop) -
+                                (bottomPadding + bannerHeight + safeAreaBottom)) / 2.0f * unit - kNodeMargin;
+            focusY = CameraFraming::RunnerFocusY(h.y, manual->y, free);
+        }
+        destPos = {h.x, focusY, cam ? cam->gameObject()->position().z : currPos.z};
         currPos = engine::Vector3::Lerp(currPos, destPos, std::clamp(3.0f * dt, 0.0f, 1.0f));
     }
     if (inited && cam && currSize > 0.0f) {

@@ -7,6 +7,7 @@
 // Set the game when the runner starts: it then starts at the main routine and follows each new
 // hero by itself.
 #include <functional>
+#include <optional>
 
 #include "camera/BannerFeed.h"
 #include "engine/Component.h"
@@ -23,11 +24,13 @@ class RunnerCamera : public engine::Component {
 public:
     static RunnerCamera* instance() { return instance_.get(); }
 
-    // What the camera follows: the hero's object and its speeds.
+    // What the camera follows: the hero's object and its speeds, and where the next manual node
+    // on its way stands (none when there is none near), which the framing keeps in view too.
     struct Target {
         engine::Ref<engine::GameObject> object;
         std::function<float()> moveSpeed;
         std::function<float()> baseSpeed;
+        std::function<std::optional<engine::Vector3>()> nextManualNode;
     };
 
     engine::Ref<engine::Camera> camera;

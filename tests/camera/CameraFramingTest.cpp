@@ -74,6 +74,12 @@ TEST(LevelFraming, DegenerateScreensKeepTheMinimumView) {
 
 TEST(RunnerFraming, SizeFollowsTheHerosSpeed) {
     EXPECT_FLOAT_EQ(CameraFraming::RunnerTargetSize(0, 4, 12, 15, 20), 12);
+    // The runner keeps the next manual node in view: hero at 0, free band of half-height 5.
+    struct Focus {
+        float manual, focus;
+    };
+    for (const Focus& f : {Focus{-3, 0}, Focus{3, 0}, Focus{-8, -3}, Focus{8, 3}, Focus{-10, -5}, Focus{-10.5f, 0}, Focus{12, 0}})
+        EXPECT_FLOAT_EQ(CameraFraming::RunnerFocusY(0, f.manual, 5), f.focus) << f.manual;
     EXPECT_FLOAT_EQ(CameraFraming::RunnerTargetSize(4, 4, 12, 15, 20), 15);
     EXPECT_FLOAT_EQ(CameraFraming::RunnerTargetSize(4 * 1.67f, 4, 12, 15, 20), 20);
     EXPECT_FLOAT_EQ(CameraFraming::RunnerTargetSize(1, 4, 12, 15, 20), 12);  // slow: never below stop
@@ -157,7 +163,7 @@ TEST_F(CameraComponents, RunnerCameraFollowsTheHeroAboveTheBottomPadding) {
     auto* hero = engine::GameObject::Create("Hero");
     hero->SetPosition({4, 2.5f, 0});
     float speed = 4;
-    runner->Follow({hero, [&] { return speed; }, [] { return 4.0f; }});
+    runner->Follow({hero, [&] { return speed; }, [] { return 4.0f; }, nullptr});
     engine.RunFrames(600);
     EXPECT_NEAR(runner->currSize, 15 * k, 1e-2);
     // The hero sits above the screen's centre by half the bottom padding.
