@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "editor/EditorNodeWrapper.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
@@ -74,6 +75,108 @@ std::string_view FlipCode(NodeFlip flip) {
 }  // namespace
 
 void LevelEditor::Awake() { instance_ = this; }
+
+void LevelEditor::Start() {
+    Game* g = game.get();
+    RoutinesManager* manager = g ? g->routinesManager.get() : nullptr;
+    if (!manager) return;
+    managerLinks_.emplace_back(manager->OnNodeAdd.Add([this](Routine& r, Node& n) { OnNodeAdd(r, n); }));
+    managerLinks_.emplace_back(manager->OnNodeRemove.Add([this](Routine& r, Node& n) { OnNodeRemove(r, n); }));
+    // Nodes made before the editor started listening.
+    for (auto& r : manager->routines)
+        if (Routine* routine = r.get())
+            for (auto& n : routine->nodes)
+                if (Node* node = n.get()) Watch(*node);
+}
+
+void LevelEditor::Watch(Node& node) {
+    auto* w = node.gameObject()->GetComponent<EditorNodeWrapper>();
+    if (!w || nodeLinks_.count(&node)) return;
+    auto& links = nodeLinks_[&node];
+    links.emplace_back(w->OnPress.Add([this](EditorNodeWrapper& x) { OnNodePress(x); }));
+    links.emplace_back(w->OnRelease.Add([this](EditorNodeWrapper& x) { OnNodeRelease(x); }));
+    links.emplace_back(w->OnDrag.Add([this](EditorNodeWrapper& x) { OnNodeDrag(x); }));
+}
+
+void LevelEditor::OnNodeAdd(Routine&, Node& node) { Watch(node); }
+
+void LevelEditor::OnNodeRemove(Routine& routine, Node& node) {
+    nodeLinks_.erase(&node);
+    EditorNodeWrapper* selected = selectedNode.get();
+    if (!selected || selected->node.get() != &node) return;
+    // A replaced node (same id, another type) stays selected as its replacement; a removed one
+    // is dropped, and a pick waiting for its target ends.
+    Node* replacement = node.info() ? routine.GetNodeById(node.info()->id) : nullptr;
+    if (replacement && replacement != &node) {
+        selectedNode = replacement->gameObject()->GetComponent<EditorNodeWrapper>();
+    } else {
+        selectedNode.Reset();
+        nodePickMode = NodePickMode::None;
+    }
+}
+
+bool LevelEditor::InMainRoutine(const EditorNodeWrapper& w) const {
+    const Node* node = w.node.get();
+    return node && node->routine.get() == mainRoutine() && IsLive(node);
+}
+
+void LevelEditor::OnNodePress(EditorNodeWrapper& w) {
+    if (!InMainRoutine(w)) return;  // nodes of other routines are not edited here
+    nodeDragged = false;
+    selectedNode = &w;
+}
+
+void LevelEditor::OnNodeDrag(EditorNodeWrapper& w) {
+    if (!InMainRoutine(w) || nodePickMode != NodePickMode::None) return;
+    nodeDragged = true;
+    if (!dragging_) RemoveJumpers();
+    dragging_ = true;
+}
+
+void LevelEditor::OnNodeRelease(EditorNodeWrapper& w) {
+    if (!InMainRoutine(w)) return;
+    const bool moved = dragging_;
+    dragging_ = false;
+    if (moved) {
+        MakeJumpers();
+        Save();
+    }
+}
+
+void LevelEditor::Deselect() {
+    selectedNode.Reset();
+    StopNodePick();
+}
+
+void LevelEditor::StartNodePick(NodePickMode mode) {
+    RemoveJumpers();
+    nodePickMode = mode;
+}
+
+void LevelEditor::StopNodePick() {
+    if (nodePickMode == NodePickMode::None) return;
+    nodePickMode = NodePickMode::None;
+    MakeJumpers();
+    Save();
+}
+
+void LevelEditor::PickNode(EditorNodeWrapper& w) {
+    if (nodePickMode == NodePickMode::None || !InMainRoutine(w)) return;
+    EditorNodeWrapper* selected = selectedNode.get();
+    if ((nodePickMode == NodePickMode::First || nodePickMode == NodePickMode::Second) && selected && selected != &w &&
+        InMainRoutine(*selected)) {
+        Node* target = w.node.get();
+        if (target->info()->type == NodeType::Turn) {
+            target = ChangeNode(target, NodeType::Point);
+            if (!target) return StopNodePick();
+        }
+        MakePath(selected->node.get(), nodePickMode == NodePickMode::First ? 0 : 1, target, true);
+        StopNodePick();
+        return;
+    }
+    if (nodePickMode == NodePickMode::Link) OnNodePick.Invoke(w);
+    StopNodePick();
+}
 
 void LevelEditor::OnDestroy() {
     if (instance_.get() == this) instance_.Reset();
@@ -423,14 +526,14 @@ void LevelEditor::OpenHistory(const std::string& levelKey) {
 
 bool LevelEditor::Undo() {
     Routine* routine = mainRoutine();
-    if (!routine || !routine->isCreated() || !history.CanUndo()) return false;
+    if (!CanStepHistory() || !routine || !routine->isCreated() || !history.CanUndo()) return false;
     Restore(*history.Undo());
     return true;
 }
 
 bool LevelEditor::Redo() {
     Routine* routine = mainRoutine();
-    if (!routine || !routine->isCreated() || !history.CanRedo()) return false;
+    if (!CanStepHistory() || !routine || !routine->isCreated() || !history.CanRedo()) return false;
     Restore(*history.Redo());
     return true;
 }
@@ -448,6 +551,7 @@ void LevelEditor::Restore(const RoutineInfo& state) {
     // Counters never go back: what was handed out before the undo stays taken.
     restored->lastEnemyWaveId = std::max(restored->lastEnemyWaveId, (*slot)->lastEnemyWaveId);
     const int lastId = old->lastId;
+    selectedNode.Reset();  // its object goes with the old routine
     RoutineInfo* info = restored.get();
     // The old records stay until the old live objects are gone at the end of the frame.
     retiredRoutines_.push_back(std::exchange(*slot, std::move(restored)));

@@ -4,12 +4,16 @@
 // nodes and paths. Ids handed out only grow while the scene is open (the live routine's
 // `lastId`, the record's `lastEnemyWaveId`), so an id never names two things in one visit.
 // Crossings of paths carry Jumper marks, which exist only while nothing is being edited.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/EditorHistory.h"
+#include "editor/NodePickMode.h"
+#include "engine/CallbackList.h"
+#include "engine/Connection.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Vector3.h"
@@ -17,6 +21,7 @@
 #include "level/NodeInfo.h"
 #include "level/NodeType.h"
 
+class EditorNodeWrapper;
 class EnemyWaveInfo;
 class Game;
 class Node;
@@ -36,7 +41,13 @@ public:
 
     static LevelEditor* instance() { return instance_.get(); }
 
+    // A node tapped in Link pick mode.
+    engine::CallbackList<EditorNodeWrapper&> OnNodePick;
+
     engine::Ref<Game> game;
+    engine::Ref<EditorNodeWrapper> selectedNode;
+    NodePickMode nodePickMode = NodePickMode::None;
+    bool nodeDragged = false;  // the selected node has moved since it was pressed
 
     // A new node of the type's starting record at a world position; `id` -1 takes the next
     // free one; `addParams` are extra JSON members without braces. The caller saves.
@@ -80,6 +91,18 @@ public:
     bool Undo();
     bool Redo();
 
+    // Selection and picking (the node wrappers and the background call these).
+    void OnNodePress(EditorNodeWrapper& w);
+    void OnNodeDrag(EditorNodeWrapper& w);
+    void OnNodeRelease(EditorNodeWrapper& w);
+    void OnBackPointerDown() { Deselect(); }
+    void Deselect();
+    void StartNodePick(NodePickMode mode);
+    void StopNodePick();
+    void PickNode(EditorNodeWrapper& w);
+    // Whether an undo or redo may run now: not while a node is held or a pick is going on.
+    bool CanStepHistory() const { return !dragging_ && nodePickMode == NodePickMode::None; }
+
     Routine* mainRoutine() const;
     RoutineInfo* mainRoutineInfo() const;
     // The live node of a record of the main routine, or null.
@@ -87,6 +110,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -94,6 +118,14 @@ private:
     void Restore(const RoutineInfo& state);
     // The whole level into the current list, as it is now.
     void StoreLevel();
+    void Watch(Node& node);
+    void OnNodeAdd(Routine& routine, Node& node);
+    void OnNodeRemove(Routine& routine, Node& node);
+    bool InMainRoutine(const EditorNodeWrapper& w) const;
+
+    bool dragging_ = false;  // between a node's first drag and its release
+    std::vector<engine::ScopedConnection> managerLinks_;
+    std::map<const Node*, std::vector<engine::ScopedConnection>> nodeLinks_;
     // Records taken out of the routine, kept while their node objects may still read them.
     std::vector<std::unique_ptr<NodeInfo>> retired_;
     std::vector<std::unique_ptr<RoutineInfo>> retiredRoutines_;

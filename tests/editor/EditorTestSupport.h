@@ -34,8 +34,10 @@ protected:
     engine::GameObject* root = nullptr;
     LevelEditor* editor = nullptr;
 
-    void Open(const std::string& nodes, const std::string& waves = "") {
-        const std::string text = "{\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[" + nodes + "],\"enm\":[" + waves + "]}]}";
+    // `otherRoutines`: further routine texts, each starting with a comma.
+    void Open(const std::string& nodes, const std::string& waves = "", const std::string& otherRoutines = "") {
+        const std::string text =
+            "{\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[" + nodes + "],\"enm\":[" + waves + "]}" + otherRoutines + "]}";
         std::string error;
         std::shared_ptr<LevelInfo> level = LevelInfo::Parse(text, &error);
         ASSERT_TRUE(level) << error;
