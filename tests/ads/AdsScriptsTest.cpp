@@ -56,7 +56,10 @@ TEST_P(AdsScriptTest, GivesTheExpectedTrace) {
         c.refused ? "http://127.0.0.1:" + std::to_string(webtest::LoopbackServer::ClosedPort()) : server_.url();
     std::ofstream(dir_ / "config.json") << "{\"geolocationHost\":\"" << geoHost << "\",\"remoteConfigUrl\":\"" << server_.url("/cfg/")
                                         << "\"}";
-    std::ofstream(dir_ / "script.txt") << c.script;
+    // "@/" in a script is the case's own folder, so shots never land in the working folder.
+    std::string script = c.script;
+    for (size_t at; (at = script.find("@/")) != std::string::npos;) script.replace(at, 2, dir_.string() + "/");
+    std::ofstream(dir_ / "script.txt") << script;
     const fs::path data = dir_ / "data";
     auto run = testsupport::RunGame("--input " + testsupport::Quote((dir_ / "script.txt").string()) + " --trace --seed 5 --config " +
                                     testsupport::Quote((dir_ / "config.json").string()) + " --data-dir " +
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {R"({"event":"geo","country":"","eu":false})", R"({"event":"ads","phase":"init"})",
                    R"({"event":"ad","format":"banner","phase":"request","npa":false})"}},
         AdsScript{"InterstitialAtAReload", R"({"countryCode":"US"})", false, "MessageDialog",
-                  "1.5 click OkButton\n8 click ReloadButton\n+1 shot interstitial.png\n+0.5 key back\n+5 click AdCloseButton\n+1 quit\n",
+                  "1.5 click OkButton\n8 click ReloadButton\n+1 shot @/interstitial.png\n+0.5 key back\n+5 click AdCloseButton\n+1 quit\n",
                   {R"({"event":"adsConfig","source":"remote","first":3,"regular":60,"interval":3})",
                    R"({"event":"ad","format":"interstitial","phase":"request"})",
                    R"({"event":"ad","format":"interstitial","phase":"loaded"})",
