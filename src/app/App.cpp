@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/platform/UserDataFolder.h"
+#include "level/ColourVision.h"
 #include "level/Info.h"
 #include "localization/Localizing.h"
 #include "localization/Strings.h"
@@ -49,6 +50,7 @@ void App::Awake() {
     if (!Info::Init())
         for (const auto& e : Info::LoadErrors()) engine::Log::Error("App", "catalogue: {}", e);
     Profile::Init();
+    ColourVision::Init();
     if (WindowsManager* windows = WindowsManager::instance()) windows->sortingLayers = SortingLayers();
     if (instance_.get() == this) saveFailedLink_ = engine::Preferences::OnSaveFailed.Add(&App::OnSaveFailed);
     SocialManager::Init();

@@ -19,6 +19,7 @@
 #include "engine/platform/RenderDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "level/ColourVision.h"
 #include "level/LevelInfo.h"
 #include "main/CommandLine.h"
 #include "main/ScreenSize.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr const char* kUsage =
     "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS] "
-    "[--input SCRIPT [--max-seconds S]] [--trace]";
+    "[--input SCRIPT [--max-seconds S]] [--colour-blind off|protan|deutan|tritan] [--trace]";
 // Frames a screenshot run may take beyond the asked moment: pauses (help bubbles, the start
 // message) hold play time still, and a moment after the end waits for the tasks window.
 constexpr long long kExtraFrames = 60 * 30;
@@ -75,6 +76,8 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
     CommandLine::AddValue(app, "--input", input);
     app.add_flag("--trace", o.trace);
     CommandLine::AddValue(app, "--max-seconds", maxSeconds);
+    std::optional<std::string> colourBlind;
+    CommandLine::AddValue(app, "--colour-blind", colourBlind);
     if (std::string problem = CommandLine::Parse(app, args); !problem.empty()) {
         if (problem.rfind("unknown argument ", 0) == 0)
             return fail("unknown argument \"" + problem.substr(17) + "\" (usage: " + kUsage + ")");
@@ -95,6 +98,10 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
         auto t = engine::Invariant::ParseDouble(*at);
         if (!t || !(*t >= 0.0) || *t > 3600.0) return fail("--at needs seconds of play time from 0 to 3600");
         o.at = *t;
+    }
+    if (colourBlind) {
+        if (!ColourVision::ModeFromName(*colourBlind)) return fail("--colour-blind needs off, protan, deutan or tritan");
+        o.colourBlind = *colourBlind;
     }
     if (o.levelFile.empty()) return fail(std::string("no level file given (usage: ") + kUsage + ")");
     if (!o.screenshot.empty() && o.at < 0.0) return fail("--screenshot needs --at SECONDS");
@@ -280,6 +287,9 @@ int RunLevelPlayer(const std::vector<std::string>& args) {
     if (options->seed) GameRandom::SetRunSeed(*options->seed);
     // The player's progress is never touched: the profile of a test play lives in memory.
     engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+    // The look to play in, as the player's setting would choose it.
+    if (!options->colourBlind.empty())
+        engine::Preferences::Current().SetString(ColourVision::COLOUR_VISION_VAR_NAME, options->colourBlind);
 
     engine::Engine engine;
     engine::platform::GameLoop::Options loopOptions;

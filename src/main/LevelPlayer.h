@@ -45,6 +45,7 @@ public:
         double at = -1.0;        // seconds of play time for the screenshot
         std::string inputFile;   // a script of taps and keys to play offscreen (--input)
         bool trace = false;      // the event trace on standard output
+        std::string colourBlind;  // the colour-blind setting to play with (--colour-blind), "" as stored
         double maxSeconds = 600.0;  // the longest scripted run
         // Nobody taps (a screenshot, a benchmark): the start message and help bubbles let go
         // by themselves.

@@ -8,7 +8,7 @@
 #include "engine/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/MyUtils.h"
+#include "level/ColourVision.h"
 #include "runtime/BatteryEnemy.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/EnemyEye.h"
@@ -27,10 +27,13 @@ std::vector<engine::Ref<engine::GameObject>> ReadObjects(const engine::TemplateF
 }
 }  // namespace
 
-Hero::Hero()
-    : leafsRedColor(MyUtils::HexToColor("eb4747").value_or(engine::Color::White())),
-      leafsYellowColor(MyUtils::HexToColor("e8cb38").value_or(engine::Color::White())),
-      leafsGreenColor(MyUtils::HexToColor("34cd37").value_or(engine::Color::White())) {}
+Hero::Hero() { TakeColours(); }
+
+void Hero::TakeColours() {
+    leafsRedColor = ColourVision::Color("leafs.low", "eb4747");
+    leafsYellowColor = ColourVision::Color("leafs.half", "e8cb38");
+    leafsGreenColor = ColourVision::Color("leafs.full", "34cd37");
+}
 
 void Hero::LoadFields(const engine::TemplateFields& fields) {
     Enemy::LoadFields(fields);
@@ -56,6 +59,8 @@ void Hero::Start() {
     batteryDelta = 0.02f;
     UpdateEyesAndMouth();
     if (engine::GameObject* r = refillParticles.get()) r->SetActive(false);
+    // The leaves are tinted every frame, so the next frame shows the new palette.
+    colourChange_ = ColourVision::OnColourVisionChange().Add([this] { TakeColours(); });
     Enemy::Start();
 }
 

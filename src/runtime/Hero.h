@@ -8,6 +8,7 @@
 
 #include "engine/CallbackList.h"
 #include "engine/Color.h"
+#include "engine/Connection.h"
 #include "runtime/Enemy.h"
 #include "runtime/HeroStats.h"
 
@@ -38,6 +39,8 @@ public:
     engine::Color leafsRedColor;
     engine::Color leafsYellowColor;
     engine::Color leafsGreenColor;
+    // The leaf colours of the colour-blind setting's palette (the ordinary ones when off).
+    void TakeColours();
     float way = 0.0f;
     float speedDelta = 0.0004f;
     float batteryDelta = 0.02f;
@@ -78,4 +81,5 @@ protected:
 private:
     bool stoppedByBattery_ = false;  // the empty battery stopped it; a refill starts it again
     mutable HeroStats spare_;  // used only by a hero outside any play
+    engine::ScopedConnection colourChange_;
 };

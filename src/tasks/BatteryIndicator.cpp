@@ -4,16 +4,23 @@
 #include "engine/Invariant.h"
 #include "engine/TemplateFields.h"
 #include "engine/Time.h"
-#include "level/MyUtils.h"
+#include "level/ColourVision.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
 
 TIBERON_COMPONENT(BatteryIndicator);
 
-BatteryIndicator::BatteryIndicator() : TaskIndicator(TaskType::BatteryLevel) {
-    greenColor = *MyUtils::HexToColor("099a0c");
-    yellowColor = *MyUtils::HexToColor("c7970a");
-    redColor = *MyUtils::HexToColor("d40d0d");
+BatteryIndicator::BatteryIndicator() : TaskIndicator(TaskType::BatteryLevel) { TakeColours(); }
+
+void BatteryIndicator::TakeColours() {
+    greenColor = ColourVision::Color("battery.full", "099a0c");
+    yellowColor = ColourVision::Color("battery.half", "c7970a");
+    redColor = ColourVision::Color("battery.low", "d40d0d");
+}
+
+void BatteryIndicator::OnDestroy() {
+    colourChange_.Disconnect();
+    TaskIndicator::OnDestroy();
 }
 
 void BatteryIndicator::LoadFields(const engine::TemplateFields& f) {
@@ -39,6 +46,8 @@ engine::Color BatteryIndicator::BatteryColor(float v) const {
 
 void BatteryIndicator::Start() {
     StartBase();
+    // The next frame's bar takes the new colours.
+    colourChange_ = ColourVision::OnColourVisionChange().Add([this] { TakeColours(); });
     if (engine::GameObject* m = marker.get()) {
         if (task) {
             const float width = markerPlace ? markerPlace->rect().width : 0.0f;

@@ -7,6 +7,7 @@
 // Template fields: "fill" (object scaled across), "markerPlace" (object with a RectTransform
 // the width of the bar), "marker" (object), plus the TaskIndicator fields.
 #include "engine/Color.h"
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,8 @@ public:
     BatteryIndicator();
     float shownValue() const override { return oldBattery; }
     engine::Color BatteryColor(float v) const;
+    // The band colours of the colour-blind setting's palette (the ordinary ones when off).
+    void TakeColours();
     // The shared battery of the play, 1 without a characters manager.
     float battery() const;
 
@@ -36,4 +39,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::ScopedConnection colourChange_;
 };

@@ -5,6 +5,8 @@
 // light part is at least three times as bright as that ink, whatever the colours. An input on against off: a good share of
 // the node's changing pixels must differ by 3:1 (the knob moves, not only the track's colour).
 //
+// Each deficiency is looked at in the ordinary look and in the look made for it.
+//
 // Where each state is comes from the pictures themselves: the same layout is rendered with and
 // without its waves (what differs is the enemies) and with its two inputs swapped (what differs is
 // the inputs), at the same moment of the same seeded play.
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,15 +37,20 @@ using Matrix = std::array<float, 9>;
 struct Vision {
     const char* name;
     Matrix m;
+    const char* look;  // the colour-blind setting the play runs with
 };
 
 void PrintTo(const Vision& v, std::ostream* os) { *os << v.name; }
 
 const Vision kVisions[] = {
-    {"Typical", {1, 0, 0, 0, 1, 0, 0, 0, 1}},
-    {"Protanopia", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f}},
-    {"Deuteranopia", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f}},
-    {"Tritanopia", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f, 0.303900f}},
+    {"Typical", {1, 0, 0, 0, 1, 0, 0, 0, 1}, "off"},
+    {"Protanopia", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f}, "off"},
+    {"Deuteranopia", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f}, "off"},
+    {"Tritanopia", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f, 0.303900f}, "off"},
+    // The same eyes with the look made for them.
+    {"ProtanopiaInItsLook", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f}, "protan"},
+    {"DeuteranopiaInItsLook", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f}, "deutan"},
+    {"TritanopiaInItsLook", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f, 0.303900f}, "tritan"},
 };
 
 struct Picture {
@@ -170,30 +178,41 @@ OutlineLook Look(const Picture& p, const std::vector<int>& outline, const Matrix
     return o;
 }
 
+struct Renders {
+    Picture waves, still, swapped;
+};
+
 class StateContrastTest : public ::testing::TestWithParam<Vision> {
 protected:
     static void SetUpTestSuite() {
         dir_ = fs::path(::testing::TempDir()) / ("state-contrast-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        for (const char* name : {"waves", "still", "swapped"}) {
-            const std::string level = std::string(TIBERON_TEST_DATA_DIR) + "/render/states/" + name + ".json";
-            const std::string shot = (dir_ / (std::string(name) + ".png")).string();
-            const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) +
-                                        "' --play '" + level + "' --seed 3 --size 1080x1920 --screenshot '" + shot +
-                                        "' --at 3 >/dev/null 2>&1";
-            ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        }
-        waves_ = Load((dir_ / "waves.png").string());
-        still_ = Load((dir_ / "still.png").string());
-        swapped_ = Load((dir_ / "swapped.png").string());
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
+    // The three renders in the look the case plays with, made once per look.
+    static const Renders& For(const std::string& look) {
+        static std::map<std::string, Renders> made;
+        if (auto it = made.find(look); it != made.end()) return it->second;
+        Renders& r = made[look];
+        for (auto [name, picture] : {std::pair{"waves", &r.waves}, {"still", &r.still}, {"swapped", &r.swapped}}) {
+            const std::string level = std::string(TIBERON_TEST_DATA_DIR) + "/render/states/" + name + ".json";
+            const std::string shot = (dir_ / (look + "-" + name + ".png")).string();
+            const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) +
+                                        "' --play '" + level + "' --seed 3 --size 1080x1920 --colour-blind " + look +
+                                        " --screenshot '" + shot + "' --at 3 >/dev/null 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            *picture = Load(shot);
+        }
+        return r;
+    }
+
     static inline fs::path dir_;
-    static inline Picture waves_, still_, swapped_;
 };
 
 TEST_P(StateContrastTest, AGlitchOutlineHasAStripeThreeTimesAsBrightAsABitsOutline) {
+    const Picture& waves_ = For(GetParam().look).waves;
+    const Picture& still_ = For(GetParam().look).still;
     ASSERT_GT(waves_.w, 0);
     // Bits run down the left lane, glitches down the right; the hero in the middle only turns its
     // eyes after them.
@@ -217,6 +236,8 @@ TEST_P(StateContrastTest, AGlitchOutlineHasAStripeThreeTimesAsBrightAsABitsOutli
 }
 
 TEST_P(StateContrastTest, AnInputOnAndOffDifferByMoreThanTheirColour) {
+    const Picture& still_ = For(GetParam().look).still;
+    const Picture& swapped_ = For(GetParam().look).swapped;
     ASSERT_GT(still_.w, 0);
     const std::vector<Region> inputs = Differences(still_, swapped_);
     ASSERT_EQ(inputs.size(), 2u) << "the two swapped inputs, nothing else";

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../runtime/LevelSceneTestSupport.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "level/ColourVision.h"
 #include "level/MyUtils.h"
 #include "runtime/CharactersManager.h"
 #include "tasks/BatteryIndicator.h"
@@ -110,6 +113,23 @@ TEST_F(IndicatorSceneTest, EachShowsOnlyWithItsTaskAndFollowsTheLargestTarget) {
     EXPECT_EQ(Find<TouchesIndicator>()->value->text, "5 taps");
     EXPECT_FALSE(Find<TouchesIndicator>()->icon->highlighted());
     EXPECT_EQ(Find<TouchesIndicator>()->icon->iconFrame->sprite, "UI/ring");
+}
+
+TEST_F(IndicatorSceneTest, TheBatteryBarTakesTheColourBlindPaletteAtOnce) {
+    UseLevel(Straight(R"({"t":"bl","c":">","v":50})"));
+    ColourVision::Init();
+    Open();
+    Frames(2);
+    auto fillColour = [&] { return Find<BatteryIndicator>()->fill->GetComponent<engine::Graphic>()->color; };
+    const engine::Color ordinary = *MyUtils::HexToColor("099a0c");
+    EXPECT_EQ(fillColour(), ordinary);
+    ColourVision::SetMode(ColourVisionMode::Deutan);  // as the settings window does, mid-play
+    Frames(1);
+    EXPECT_EQ(fillColour(), ColourVision::Color("battery.full", ordinary));
+    EXPECT_NE(fillColour(), ordinary);
+    ColourVision::SetMode(ColourVisionMode::Off);
+    Frames(1);
+    EXPECT_EQ(fillColour(), ordinary);
 }
 
 TEST_F(IndicatorSceneTest, TheRunnerShowsItsDistanceBitsAndSpeedWithoutTimeOrTaps) {
