@@ -25,6 +25,7 @@ struct ConsumablesScript {
     std::vector<std::string> trace;
     std::string storedHas;  // a part of `tiberon-tool profile show` afterwards ("": nothing to check)
     bool runner = false;    // play the assembled runner level instead (`--play FILE --runner`)
+    int presetCompleted = 0;  // campaign levels 1..N completed first (15 opens the runner)
 };
 
 void PrintTo(const ConsumablesScript& c, std::ostream* os) { *os << c.name; }
@@ -43,6 +44,11 @@ protected:
 TEST_P(ConsumablesScriptTest, GivesTheExpectedTraceAndStore) {
     const ConsumablesScript& c = GetParam();
     const fs::path data = dir_ / "data";
+    for (int i = 1; i <= c.presetCompleted; ++i) {
+        auto done = testsupport::RunTool("profile --data-dir " + testsupport::Quote(data.string()) + " complete preset " +
+                                         std::to_string(i));
+        ASSERT_EQ(done.status, 0) << done.err;
+    }
     if (!c.profileInfo.empty()) {
         auto store = engine::Preferences::Open(data);
         ASSERT_TRUE(store);
@@ -122,7 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["3","charges"]})",
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["2","charges"]})",
                            R"({"event":"window","name":"BoosterWindow","shown":false})"},
-                          "", true}),
+                          "", true},
+        // From the lobby's runner with no charge left: the store earns one and the booster uses it.
+        ConsumablesScript{"RunnerLossWithoutAChargeEarnsOneInTheStore", "", "", R"({"fd":1,"sc":3,"cc":0,"dc":3})",
+                          "11 click RunnerButton\n+2 click PlayButton\n+3 tap 540 960\n56 click YesButton\n"
+                          "+1 click ChargesAdsButton\n+17 click AdCloseButton\n+1 click OkButton\n+0.5 click CloseButton\n"
+                          "+1 click YesButton\n+2 quit\n",
+                          {R"({"event":"scene","name":"Lobby"})", R"({"event":"play","phase":"start","list":"runner"})",
+                           R"({"event":"play","phase":"end","outcome":"finish","result":"BatteryEmpty"})",
+                           R"({"event":"window","name":"BoosterWindow","shown":true,"kind":"Charge"})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message_Empty"})",
+                           R"({"event":"window","name":"StoreWindow","shown":true})",
+                           R"({"event":"ad","format":"rewarded","phase":"rewarded"})",
+                           R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["1","charge"]})",
+                           R"({"event":"window","name":"StoreWindow","shown":false})",
+                           R"({"event":"window","name":"BoosterWindow","shown":false})"},
+                          R"("cc":0)", false, 16}),
     [](const ::testing::TestParamInfo<ConsumablesScript>& info) { return std::string(info.param.name); });
 
 }  // namespace
