@@ -43,6 +43,7 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     scenes.Register("Intro", [] { FromTemplate("Scenes/Intro"); });
     scenes.Register("Bench", [] { FromTemplate("Scenes/Bench"); });
     scenes.Register("Level", [] { FromTemplate("Scenes/Level"); });
+    scenes.Register("LevelEditor", [] { FromTemplate("Scenes/LevelEditor"); });
     for (const char* menu : {"Lobby", "EpisodesList", "EpisodeLevels", "LevelsList"})
         scenes.Register(menu, [menu] { FromTemplate((std::string("Scenes/") + menu).c_str()); });
 }

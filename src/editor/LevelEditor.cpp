@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "editor/EditorNodeWrapper.h"
+#include "camera/EditorCamera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/TemplateFields.h"
+#include "engine/render/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
 #include "engine/Json.h"
@@ -23,7 +26,11 @@
 #include "runtime/Node.h"
 #include "runtime/NodePath.h"
 #include "runtime/Routine.h"
+#include "runtime/RoutineItemsFactory.h"
 #include "runtime/RoutinesManager.h"
+#include "ui/MessageDialog.h"
+#include "ui/ScenesManager.h"
+#include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(LevelEditor);
 
@@ -74,9 +81,57 @@ std::string_view FlipCode(NodeFlip flip) {
 }
 }  // namespace
 
-void LevelEditor::Awake() { instance_ = this; }
+void LevelEditor::LoadFields(const engine::TemplateFields& fields) {
+    if (auto* g = fields.Get<Game>("game")) game = g;
+}
+
+void LevelEditor::Awake() {
+    instance_ = this;
+    // In the scene the game's parts sit on the game's object and below it.
+    Game* g = game.get();
+    if (!g) return;
+    g->placement = GamePlacement::Editor;
+    if (auto* factory = g->gameObject()->GetComponent<RoutineItemsFactory>()) {
+        factory->game = g;
+        g->routineItemsFactory = factory;
+    }
+    if (auto* manager = g->gameObject()->GetComponentInChildren<RoutinesManager>()) {
+        manager->game = g;
+        g->routinesManager = manager;
+    }
+}
+
+void LevelEditor::OpenCurrentLevel() {
+    Game* g = game.get();
+    if (!g || g->levelInfo) return;  // a game set up by its owner is already open
+    const auto& list = Profile::currentLevelsList;
+    const auto& level = Profile::currentLevel;
+    if (!list || !level) return;
+    std::shared_ptr<LevelInfo> info = level->info();
+    if (!info || !info->mainRoutine) {
+        engine::Log::Error(kTag, "level \"{}\" cannot be edited: {}", level->id(), info ? "it has no main routine" : "it cannot be read");
+        // Back to the list once the player has read why; without a dialog at once.
+        if (MessageDialog* dialog = WindowsManager::ShowError("LevelEditor_CannotOpen"))
+            errorLink_ = dialog->OnHideComplete.Add([](Window*) { ScenesManager::LoadScene("LevelsList"); });
+        else
+            ScenesManager::LoadScene("LevelsList");
+        return;
+    }
+    g->Init(info);
+    OpenHistory(list->prefix() + "/" + level->id());
+    // The camera starts over the begin node.
+    if (EditorCamera* cam = EditorCamera::instance()) {
+        const RoutineInfo& r = *info->mainRoutine;
+        Vector3 at(r.x, -r.y, 0.0f);
+        if (r.beginNode) at = at + Vector3(r.beginNode->x, -r.beginNode->y, 0.0f);
+        cam->gameObject()->SetPosition(Vector3(at.x, at.y, cam->gameObject()->position().z));
+        if (engine::Camera* c = cam->camera.get()) c->SetOrthographicSize(10.0f);
+    }
+}
+
 
 void LevelEditor::Start() {
+    OpenCurrentLevel();
     Game* g = game.get();
     RoutinesManager* manager = g ? g->routinesManager.get() : nullptr;
     if (!manager) return;

@@ -109,6 +109,7 @@ public:
     Node* LiveNodeOf(const NodeInfo* record) const;
 
 protected:
+    void LoadFields(const engine::TemplateFields& fields) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -118,11 +119,15 @@ private:
     void Restore(const RoutineInfo& state);
     // The whole level into the current list, as it is now.
     void StoreLevel();
+    // The scene's start: the current level of the current list is opened, or, when it cannot
+    // be edited, a message and back to the list, with nothing stored.
+    void OpenCurrentLevel();
     void Watch(Node& node);
     void OnNodeAdd(Routine& routine, Node& node);
     void OnNodeRemove(Routine& routine, Node& node);
     bool InMainRoutine(const EditorNodeWrapper& w) const;
 
+    engine::ScopedConnection errorLink_;
     bool dragging_ = false;  // between a node's first drag and its release
     std::vector<engine::ScopedConnection> managerLinks_;
     std::map<const Node*, std::vector<engine::ScopedConnection>> nodeLinks_;

@@ -1,0 +1,107 @@
+// The scene "LevelEditor" on the profile's current editor level: the level is built in the
+// editor's placement, the camera starts over the begin node, nothing is stored at the start,
+// changes are stored at once, and a level that cannot be edited is never stored.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "camera/EditorCamera.h"
+#include "editor/LevelEditor.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Templates.h"
+#include "engine/render/Camera.h"
+#include "level/Info.h"
+#include "level/LevelInfo.h"
+#include "level/RoutineInfo.h"
+#include "localization/Localizing.h"
+#include "profile/EditorLevelsProfile.h"
+#include "profile/LevelProfile.h"
+#include "profile/Profile.h"
+#include "runtime/Game.h"
+#include "runtime/Node.h"
+#include "runtime/Routine.h"
+#include "ui/WindowsManager.h"
+
+using engine::Vector3;
+
+namespace {
+
+class LevelEditorSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+        Localizing::Init("en");
+        if (!Info::IsInited()) {
+            ASSERT_TRUE(Info::Init());
+        }
+        Profile::Init();
+        LevelEditor::history = EditorHistory();
+        engine::Templates::Instantiate("Scenes/WindowsManager");
+        Profile::currentLevelsList = Profile::editor;
+        Profile::currentLevel = Profile::editor->AddLevel();
+        ASSERT_TRUE(Profile::currentLevel && Profile::currentLevel->info());
+    }
+    void TearDown() override {
+        engine.DestroyAll(true);
+        Profile::currentLevel.reset();
+        Profile::currentLevelsList.reset();
+        engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+    }
+    std::string Stored() {
+        return engine::Preferences::Current().Get(Profile::editor->prefix() + ".Level" + Profile::currentLevel->id()).value_or("");
+    }
+    LevelEditor* OpenScene() {
+        engine::GameObject* scene = engine::Templates::Instantiate("Scenes/LevelEditor");
+        EXPECT_NE(scene, nullptr);
+        for (int i = 0; i < 30; ++i) engine.Tick(1.0f / 60.0f);
+        return scene ? scene->GetComponent<LevelEditor>() : nullptr;
+    }
+    engine::Engine engine;
+};
+
+TEST_F(LevelEditorSceneTest, OpensTheCurrentLevelOverItsBeginNodeAndStoresOnlyChanges) {
+    const std::string before = Stored();
+    ASSERT_FALSE(before.empty());
+    RoutineInfo& records = *Profile::currentLevel->info()->mainRoutine;
+    records.beginNode->x = 3;  // changed in memory only: the scene start must not store it
+    LevelEditor* editor = OpenScene();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(LevelEditor::instance(), editor);
+    Routine* routine = editor->mainRoutine();
+    ASSERT_TRUE(routine && routine->isCreated());
+    EXPECT_EQ(editor->game->placement, GamePlacement::Editor);
+    EXPECT_EQ(routine->nodes.size(), records.nodes.size());
+    EditorCamera* cam = EditorCamera::instance();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FLOAT_EQ(cam->gameObject()->position().x, 3.0f + records.x);
+    EXPECT_FLOAT_EQ(cam->gameObject()->position().y, -records.beginNode->y - records.y);
+    EXPECT_FLOAT_EQ(cam->camera->orthographicSize(), 10.0f);
+    EXPECT_EQ(Stored(), before);
+
+    Node* end = editor->AddNode(NodeType::End, Vector3(0, -6, 0));
+    ASSERT_NE(end, nullptr);
+    editor->Save();
+    const std::string saved = Stored();
+    EXPECT_NE(saved.find("\"t\":\"e\""), std::string::npos);
+    // What is stored reads back as the level on screen.
+    auto reread = LevelInfo::Parse(saved);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(reread->GetJSON(), Profile::currentLevel->info()->GetJSON());
+}
+
+TEST_F(LevelEditorSceneTest, ALevelWithoutMainRoutineIsLeftUntouched) {
+    auto info = Profile::currentLevel->info();
+    info->mainRoutineId = 99;
+    info->ResolveMainRoutine();
+    const std::string before = Stored();
+    LevelEditor* editor = OpenScene();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->mainRoutine(), nullptr);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_NE(WindowsManager::GetOpenedWindow("ErrorDialog"), nullptr);
+}
+
+}  // namespace
