@@ -1,7 +1,6 @@
 // States a player must tell apart stay apart without colour: a frame of play is rendered and then
 // looked at in greyscale and as people with each of the three common colour-vision deficiencies
-// see it (the full-severity matrices of Machado, Oliveira and Fernandes, 2009, applied in linear
-// light). A bit against a glitch: a bit's outline is dark ink, a glitch's a warning stripe whose
+// see it (ColourVisionSimulation.h). A bit against a glitch: a bit's outline is dark ink, a glitch's a warning stripe whose
 // light part is at least three times as bright as that ink, whatever the colours. An input on against off: a good share of
 // the node's changing pixels must differ by 3:1 (the knob moves, not only the track's colour).
 //
@@ -28,11 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ColourVisionSimulation.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-using Matrix = std::array<float, 9>;
+using cvd::Matrix;
 
 struct Vision {
     const char* name;
@@ -43,14 +44,14 @@ struct Vision {
 void PrintTo(const Vision& v, std::ostream* os) { *os << v.name; }
 
 const Vision kVisions[] = {
-    {"Typical", {1, 0, 0, 0, 1, 0, 0, 0, 1}, "off"},
-    {"Protanopia", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f}, "off"},
-    {"Deuteranopia", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f}, "off"},
-    {"Tritanopia", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f, 0.303900f}, "off"},
+    {"Typical", cvd::kTypical, "off"},
+    {"Protanopia", cvd::kProtanopia, "off"},
+    {"Deuteranopia", cvd::kDeuteranopia, "off"},
+    {"Tritanopia", cvd::kTritanopia, "off"},
     // The same eyes with the look made for them.
-    {"ProtanopiaInItsLook", {0.152286f, 1.052583f, -0.204868f, 0.114503f, 0.786281f, 0.099216f, -0.003882f, -0.048116f, 1.051998f}, "protan"},
-    {"DeuteranopiaInItsLook", {0.367322f, 0.860646f, -0.227968f, 0.280085f, 0.672501f, 0.047413f, -0.011820f, 0.042940f, 0.968881f}, "deutan"},
-    {"TritanopiaInItsLook", {1.255528f, -0.076749f, -0.178779f, -0.078411f, 0.930809f, 0.147602f, 0.004733f, 0.691367f, 0.303900f}, "tritan"},
+    {"ProtanopiaInItsLook", cvd::kProtanopia, "protan"},
+    {"DeuteranopiaInItsLook", cvd::kDeuteranopia, "deutan"},
+    {"TritanopiaInItsLook", cvd::kTritanopia, "tritan"},
 };
 
 struct Picture {
@@ -76,16 +77,10 @@ Picture Load(const std::string& path) {
     return p;
 }
 
-float Linear(Uint32 v) {
-    const float c = static_cast<float>(v & 255u) / 255.0f;
-    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-
 // Relative luminance of a pixel as the given vision sees it (greyscale for the typical one).
 float Luminance(Uint32 argb, const Matrix& m) {
-    const float r = Linear(argb >> 16), g = Linear(argb >> 8), b = Linear(argb);
-    auto row = [&](int i) { return std::clamp(m[i * 3] * r + m[i * 3 + 1] * g + m[i * 3 + 2] * b, 0.0f, 1.0f); };
-    return 0.2126f * row(0) + 0.7152f * row(1) + 0.0722f * row(2);
+    auto channel = [argb](int shift) { return static_cast<float>((argb >> shift) & 255u) / 255.0f; };
+    return cvd::Luminance(channel(16), channel(8), channel(0), m);
 }
 
 float Contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
