@@ -60,6 +60,10 @@ void ColourVision::SetMode(ColourVisionMode mode) {
     s.onChange.Invoke();
 }
 
+ColourVisionMode ColourVision::Next(ColourVisionMode mode) {
+    return static_cast<ColourVisionMode>((static_cast<size_t>(mode) + 1) % kNames.size());
+}
+
 std::string_view ColourVision::ModeName(ColourVisionMode mode) {
     const auto i = static_cast<size_t>(mode);
     return i < kNames.size() ? kNames[i] : kNames[0];

@@ -26,6 +26,10 @@ public:
     // raises OnColourVisionChange.
     static void SetMode(ColourVisionMode mode);
 
+    // The look after `mode` in the order a settings switch steps through them: off, protan,
+    // deutan, tritan, then off again.
+    static ColourVisionMode Next(ColourVisionMode mode);
+
     static std::string_view ModeName(ColourVisionMode mode);
     static std::optional<ColourVisionMode> ModeFromName(std::string_view name);
 

@@ -69,6 +69,17 @@ TEST_F(ColourVisionTest, AChangeIsStoredAnnouncedOnceAndKeptForTheNextRun) {
     EXPECT_EQ(Prefs().GetString(ColourVision::COLOUR_VISION_VAR_NAME), "off");
 }
 
+TEST_F(ColourVisionTest, ASwitchStepsThroughEveryLookAndBackToOff) {
+    ColourVisionMode m = ColourVisionMode::Off;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        m = ColourVision::Next(m);
+        seen.emplace_back(ColourVision::ModeName(m));
+        EXPECT_EQ(ColourVision::ModeFromName(seen.back()), m) << "a name reads back as its look";
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"protan", "deutan", "tritan", "off"}));
+}
+
 TEST_F(ColourVisionTest, ColoursComeFromTheLooksPaletteAndAreOrdinaryWithoutOne) {
     ColourVision::Init();
     const engine::Color yellow = *MyUtils::HexToColor("c7970a");
