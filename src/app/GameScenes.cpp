@@ -46,4 +46,5 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     scenes.Register("LevelEditor", [] { FromTemplate("Scenes/LevelEditor"); });
     for (const char* menu : {"Lobby", "EpisodesList", "EpisodeLevels", "LevelsList"})
         scenes.Register(menu, [menu] { FromTemplate((std::string("Scenes/") + menu).c_str()); });
+    scenes.Register("About", [] { FromTemplate("Scenes/About"); });
 }

@@ -51,6 +51,10 @@ Settings::Values Settings::LoadResource() {
     for (const auto& id : Json::GetArray(values.root, "leaderboards"))
         if (values.leaderboards.size() < 3) values.leaderboards.push_back(id.is_string() ? id.get<std::string>() : "");
     values.gameServices = Json::GetString(values.root, "gameServices", "local");
+    values.promoHost = Json::GetString(values.root, "promoHost");
+    values.gameId = Json::GetString(values.root, "gameId");
+    values.privacyUrl = Json::GetString(values.root, "privacyUrl");
+    values.siteUrl = Json::GetString(values.root, "siteUrl");
     values.sharingHost = ReadAddress(values.root, "sharingHost");
     values.sharingKey = ReadAddress(values.root, "sharingKey");
     return values;
@@ -94,4 +98,8 @@ const std::string& Settings::sharingHost() { return Current().sharingHost; }
 const std::string& Settings::sharingKey() { return Current().sharingKey; }
 const std::vector<std::string>& Settings::leaderboards() { return Current().leaderboards; }
 const std::string& Settings::gameServices() { return Current().gameServices; }
+const std::string& Settings::promoHost() { return Current().promoHost; }
+const std::string& Settings::gameId() { return Current().gameId; }
+const std::string& Settings::privacyUrl() { return Current().privacyUrl; }
+const std::string& Settings::siteUrl() { return Current().siteUrl; }
 void Settings::Reload() { Current() = Load(); }

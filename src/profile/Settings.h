@@ -39,6 +39,16 @@ public:
     // Which game services sign the player in: "local" (kept on this device) or "none".
     static const std::string& gameServices();
 
+    // Host of the catalogue of our other games ("gamesdata/quorvex/quorvexandroid.json" is
+    // appended): HTTPS unless it is written "http://", "file:" (under the resources) or
+    // "file://"; empty: no catalogue this run.
+    static const std::string& promoHost();
+    // This game's id in that catalogue.
+    static const std::string& gameId();
+    // The privacy policy and the maker's web site, opened from the settings and the about list.
+    static const std::string& privacyUrl();
+    static const std::string& siteUrl();
+
     // Reads the "config" resource again (after the resource root changed, e.g. in tests).
     static void Reload();
     // Members of `overrides` (a JSON object) replace the configuration's for the rest of the
@@ -57,6 +67,10 @@ private:
         std::string sharingKey;
         std::vector<std::string> leaderboards;
         std::string gameServices;
+        std::string promoHost;
+        std::string gameId;
+        std::string privacyUrl;
+        std::string siteUrl;
     };
     static engine::Json::Value& Overrides();
     static Values& Current();

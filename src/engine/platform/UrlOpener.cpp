@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cctype>
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/Trace.h"
 
@@ -16,6 +19,29 @@ bool UrlOpener::Open(const std::string& url) {
         return false;
     }
     return true;
+}
+
+bool UrlOpener::IsWebAddress(const std::string& url) {
+    auto starts = [&url](const char* scheme) {
+        const std::string_view s(scheme);
+        if (url.size() <= s.size()) return false;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (static_cast<char>(std::tolower(static_cast<unsigned char>(url[i]))) != s[i]) return false;
+        return true;
+    };
+    if (!starts("http://") && !starts("https://")) return false;
+    // No control characters or spaces: the browser is handed exactly one address.
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool UrlOpener::OpenWebPage(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        if (!url.empty()) Log::Warn("Url", "not a web address, not opened: {}", url.substr(0, 200));
+        return false;
+    }
+    return Open(url);
 }
 
 }  // namespace engine::platform

@@ -11,6 +11,10 @@ class UrlOpener {
 public:
     // Returns true when the address was handed on (or, with the browser off, traced).
     static bool Open(const std::string& url);
+    // Open for web pages only: an address that is not http:// or https:// (empty, file:,
+    // javascript:, a store scheme) opens nothing and returns false.
+    static bool OpenWebPage(const std::string& url);
+    static bool IsWebAddress(const std::string& url);
     // Off for scripted runs and tests: Open then only traces.
     static void SetBrowserEnabled(bool enabled) { browserEnabled_ = enabled; }
     static bool browserEnabled() { return browserEnabled_; }

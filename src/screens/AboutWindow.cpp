@@ -1,0 +1,5 @@
+#include "screens/AboutWindow.h"
+
+#include "engine/ComponentRegistry.h"
+
+TIBERON_COMPONENT(AboutWindow);
