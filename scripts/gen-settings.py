@@ -345,6 +345,118 @@ def about_scene():
           [{"type": "About", **ABOUT_LIST, "scrollView": "Scroll", "backgroundContainer": "Background"}])
 
 
+# --- our other games ---------------------------------------------------------------------------
+
+def loading(name, w, h, pos, amin=CENTER[0], amax=CENTER[1], color="FFFFFF"):
+    return {"name": name, "components": [rect(amin, amax, (w, h), pos), {"type": "Image", "color": "00000030"},
+                                         {"type": "LoadingIndicator", "value": f"{name}/Value"}],
+            "children": [{"name": "Value", "components": [rect(*STRETCH), text_comp(min(40, h // 3), color, True, wrap=False)]}]}
+
+
+def quorvex_item():
+    write_json("Windows/QuorvexWindow/Item.json", {
+        "name": "Item",
+        "components": [rect(*CENTER, (960, 720)), {"type": "Image", "sprite": "UI/panel", "color": "FFFFFF1C",
+                                                   "imageType": "Sliced", "border": 40, "raycastTarget": True},
+                       {"type": "Button"},
+                       {"type": "QuorvexItem", "image": "Image", "icon": "Icon", "title": "Title",
+                        "description": "Description", "imageLoadingIndicator": "ImageLoading",
+                        "iconLoadingIndicator": "IconLoading"}],
+        "children": [
+            {"name": "Image", "components": [rect((0.5, 1), (0.5, 1), (920, 460), (0, -250)),
+                                             {"type": "Image", "color": "FFFFFF00", "raycastTarget": False}]},
+            loading("ImageLoading", 920, 460, (0, -250), (0.5, 1), (0.5, 1)),
+            {"name": "Icon", "components": [rect((0, 0), (0, 0), (170, 170), (110, 120)),
+                                            {"type": "Image", "color": "FFFFFF00", "raycastTarget": False}]},
+            loading("IconLoading", 170, 170, (110, 120), (0, 0), (0, 0)),
+            {"name": "Title", "components": [rect((0, 0), (1, 0), (-260, 110), (110, 170)),
+                                             dict(text_comp(50, "FFFFFF", True), alignment="MiddleLeft")]},
+            {"name": "Description", "components": [rect((0, 0), (1, 0), (-260, 110), (110, 70)),
+                                                   dict(text_comp(36, "FFFFFFC0"), alignment="MiddleLeft")]}]})
+
+
+QUORVEX_LIST = {"itemSource": "Windows/QuorvexWindow/Item", "list": "Scroll/Content/List",
+                "scrollContent": "Scroll/Content", "scrollView": "Scroll", "loadingIndicator": "Scroll/Content/Loading",
+                "loadingError": "Scroll/Content/Error", "tryAgainButton": "Scroll/Content/Error/TryAgainButton"}
+
+
+def quorvex_list_children():
+    return [{"name": "Title", "components": [rect((0.5, 1), (0.5, 1), (900, 160), (0, -200)),
+                                             text_comp(90, "FFFFFF", True),
+                                             {"type": "LocalizedText", "key": "QuorvexWindow_Title"}]},
+            {"name": "List", "components": [rect((0, 1), (1, 1), (0, 0), (0, -340), (0.5, 1)),
+                                            {"type": "GridLayout", "cellSize": [960, 720], "spacing": [0, 40],
+                                             "fixedColumns": 1, "centerRows": True, "fitHeight": True}]},
+            dict(loading("Loading", 360, 160, (0, -700), (0.5, 1), (0.5, 1)), active=False),
+            {"name": "Error", "active": False, "components": [rect((0.5, 1), (0.5, 1), (900, 600), (0, -800))],
+             "children": [{"name": "Message", "components": [rect(*CENTER, (860, 300), (0, 100)), text_comp(48, "FFFFFF"),
+                                                             {"type": "LocalizedText", "key": "QuorvexWindow_ErrorMessage"}]},
+                          {"name": "TryAgainButton", "components": [rect(*CENTER, (560, 150), (0, -180)),
+                                                                    {"type": "Image", "sprite": "UI/button", "color": GREEN,
+                                                                     "raycastTarget": True, "imageType": "Sliced", "border": 40},
+                                                                    {"type": "UIButton"}],
+                           "children": [{"name": "Label", "components": [rect(*STRETCH, (-40, -20)),
+                                                                         text_comp(46, "FFFFFF", True),
+                                                                         {"type": "LocalizedText", "key": "Button_TryAgain"}]}]}]}]
+
+
+def quorvex_window():
+    quorvex_item()
+    cover_window("QuorvexWindow", "QuorvexWindow", quorvex_list_children(), {})
+    data = json.load(open(os.path.join(ROOT, "Windows/QuorvexWindow.json"), encoding="utf-8"))
+    data["components"].append({"type": "QuorvexList", **QUORVEX_LIST})
+    write_json("Windows/QuorvexWindow.json", data)
+
+
+def quorvex_scene():
+    scene("Quorvex", [{"name": "Background", "components": [rect(*STRETCH), {"type": "Image", "color": "1D2440"}]},
+                      scroll(quorvex_list_children()),
+                      {"name": "SafeArea", "components": [rect(*STRETCH), {"type": "SafeArea"}],
+                       "children": [back_button()]}],
+          [{"type": "QuorvexList", **QUORVEX_LIST, "backgroundContainer": "Background"}])
+
+
+def cross_promo_window():
+    panel_children = [
+        {"name": "Promo", "components": [rect(*CENTER, (840, 472), (0, 330)), {"type": "AlphaGroup"},
+                                         {"type": "WindowPart", "showingKind": "Alpha"},
+                                         {"type": "Image", "color": "FFFFFF00", "raycastTarget": False}]},
+        dict(loading("PromoLoading", 840, 472, (0, 330), color=INK)),
+        {"name": "Icon", "components": [rect(*CENTER, (180, 180), (-310, -40)), {"type": "AlphaGroup"},
+                                        {"type": "WindowPart", "showingKind": "Scale"},
+                                        {"type": "Image", "color": "FFFFFF00", "raycastTarget": False}]},
+        dict(loading("IconLoading", 180, 180, (-310, -40), color=INK)),
+        {"name": "Title", "components": [rect(*CENTER, (560, 110), (110, 0)), {"type": "AlphaGroup"},
+                                         {"type": "WindowPart", "showingKind": "Alpha"},
+                                         dict(text_comp(54, INK, True, wrap=False), alignment="MiddleLeft")]},
+        {"name": "Description", "components": [rect(*CENTER, (560, 120), (110, -100)), {"type": "AlphaGroup"},
+                                               {"type": "WindowPart", "showingKind": "Alpha"},
+                                               dict(text_comp(38, INK), alignment="MiddleLeft")]},
+        {"name": "PlayButton", "components": [rect(*CENTER, (520, 160), (0, -330)), {"type": "AlphaGroup"},
+                                              {"type": "Image", "sprite": "UI/button", "color": GREEN,
+                                               "raycastTarget": True, "imageType": "Sliced", "border": 40},
+                                              {"type": "UIButton"}, {"type": "WindowPart", "showingKind": "Scale"}],
+         "children": [{"name": "Label", "components": [rect(*STRETCH, (-40, -20)), text_comp(54, "FFFFFF", True),
+                                                       {"type": "LocalizedText", "key": "Button_Play"}]}]},
+        close_button((410, 560)),
+    ]
+    parts = ["Panel"] + [f"Panel/{c['name']}" for c in panel_children if "Loading" not in c["name"]]
+    write_json("Windows/CrossPromoWindow.json", {
+        "name": "CrossPromoWindow",
+        "components": [rect(*STRETCH),
+                       {"type": "CrossPromoWindow", "background": "Background", "backdrop": "Background",
+                        "parts": parts, "promo": "Panel/Promo", "icon": "Panel/Icon", "title": "Panel/Title",
+                        "description": "Panel/Description", "promoLoadingIndicator": "Panel/PromoLoading",
+                        "iconLoadingIndicator": "Panel/IconLoading", "playButton": "Panel/PlayButton",
+                        "closeButton": "Panel/CloseButton"}],
+        "children": [backdrop(),
+                     {"name": "Panel", "components": [rect(*CENTER, (960, 1240)), {"type": "AlphaGroup"},
+                                                      {"type": "WindowPart", "showingKind": "Scale"},
+                                                      {"type": "Image", "color": "F5F7FF", "raycastTarget": True,
+                                                       "sprite": "UI/panel", "imageType": "Sliced", "border": 40}],
+                      "children": panel_children}]})
+
+
 if __name__ == "__main__":
     flags()
     icons()
@@ -352,3 +464,6 @@ if __name__ == "__main__":
     languages_window()
     about_window()
     about_scene()
+    quorvex_window()
+    quorvex_scene()
+    cross_promo_window()

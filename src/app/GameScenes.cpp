@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "input/TouchManager.h"
+#include "promo/Quorvex.h"
 #include "sharing/SharedLevels.h"
 
 namespace {
@@ -29,6 +30,10 @@ void GameScenes::BuildBoot() {
     FromTemplate("Scenes/WindowsManager");
     // The ads live for the whole run on an object of their own.
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    // The catalogue of our other games, also for the whole run; its pop-up waits for the lobby.
+    engine::GameObject* promo = engine::GameObject::Create("Quorvex");
+    promo->DontDestroyOnLoad();
+    promo->AddComponent<Quorvex>();
     // Before the App: the profile it builds asks the sharing client for its shared lists.
     engine::GameObject* sharing = engine::GameObject::Create("SharedLevels");
     sharing->DontDestroyOnLoad();
@@ -47,4 +52,5 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     for (const char* menu : {"Lobby", "EpisodesList", "EpisodeLevels", "LevelsList"})
         scenes.Register(menu, [menu] { FromTemplate((std::string("Scenes/") + menu).c_str()); });
     scenes.Register("About", [] { FromTemplate("Scenes/About"); });
+    scenes.Register("Quorvex", [] { FromTemplate("Scenes/Quorvex"); });
 }

@@ -11,16 +11,11 @@
 #include "profile/LevelProfile.h"
 #include "profile/PresetLevelsProfile.h"
 #include "profile/Profile.h"
+#include "promo/Quorvex.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
 #include "runtime/Level.h"
-
-// The cross-promotion joins the game in its own time; until then the intro does without it.
-#if __has_include("promo/Quorvex.h")
-#include "promo/Quorvex.h"
-#define TIBERON_HAS_PROMO 1
-#endif
 
 TIBERON_COMPONENT(Intro);
 
@@ -76,9 +71,8 @@ void Intro::OnAnimationComplete() { GoToNextScene(); }
 void Intro::PlaySoundFX(const std::string& key) { SoundManager::PlaySoundFX(key); }
 
 void Intro::StartFirstLevel() {
-#ifdef TIBERON_HAS_PROMO
+    // A new player goes straight into the first level: no pop-up on the way.
     Quorvex::CancelShowCrossPromoWindow();
-#endif
     Profile::SetFirstRunDone(true);
     const auto& preset = Profile::preset;
     if (preset && !preset->levels().empty()) {

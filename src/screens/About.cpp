@@ -1,7 +1,5 @@
 #include "screens/About.h"
 
-#include <algorithm>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -73,22 +71,10 @@ void About::Build() {
         }
     }
     if (auto* grid = parent->GetComponent<engine::GridLayout>()) grid->Arrange();
-    FitContent(parent);
+    CoverWindow::FitContentToList(scrollContent.get(), parent, kBottomRoom);
     OnScrollValueChange({});
 }
 
-void About::FitContent(engine::GameObject* listObject) {
-    // The scrolled content reaches down to the list's end (and fills the screen at least).
-    engine::RectTransform* content = scrollContent.get();
-    auto* rect = listObject->GetComponent<engine::RectTransform>();
-    if (!content || !rect || rect == content) return;
-    const float height = -rect->anchoredPosition().y + rect->rect().height + kBottomRoom;
-    engine::Vector3 size = content->sizeDelta();
-    size.y = std::max(size.y, height);
-    content->SetSizeDelta(size);
-}
-
 void About::OnScrollValueChange(const engine::Vector3&) {
-    if (ManualWindowSkinBackground* b = skinBackground.get())
-        if (engine::RectTransform* c = scrollContent.get()) b->scrollY = c->gameObject()->localPosition().y;
+    CoverWindow::FollowScroll(skinBackground.get(), scrollContent.get());
 }

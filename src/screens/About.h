@@ -51,7 +51,6 @@ protected:
 
 private:
     void Build();
-    void FitContent(engine::GameObject* listObject);
 
     engine::Ref<engine::GameObject> backgroundContainer_;
     engine::Ref<engine::GameObject> scrollView_;

@@ -1,5 +1,6 @@
 #include "screens/CoverWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/SoundManager.h"
@@ -135,7 +136,16 @@ void CoverWindow::OnCloseButtonClick() {
     Close();
 }
 
-void CoverWindow::OnScrollValueChange(const engine::Vector3&) {
-    if (ManualWindowSkinBackground* b = skinBackground.get())
-        if (engine::RectTransform* c = scrollContent.get()) b->scrollY = c->gameObject()->localPosition().y;
+void CoverWindow::OnScrollValueChange(const engine::Vector3&) { FollowScroll(skinBackground.get(), scrollContent.get()); }
+
+void CoverWindow::FollowScroll(ManualWindowSkinBackground* background, const engine::RectTransform* content) {
+    if (background && content) background->scrollY = content->gameObject()->localPosition().y;
+}
+
+void CoverWindow::FitContentToList(engine::RectTransform* content, engine::GameObject* list, float room) {
+    auto* rect = list ? list->GetComponent<engine::RectTransform>() : nullptr;
+    if (!content || !rect || rect == content) return;
+    engine::Vector3 size = content->sizeDelta();
+    size.y = std::max(size.y, -rect->anchoredPosition().y + rect->rect().height + room);
+    content->SetSizeDelta(size);
 }

@@ -41,6 +41,12 @@ public:
     static ManualWindowSkinBackground* AttachSkinBackground(engine::GameObject* container,
                                                             const engine::RectTransform* scroll);
 
+    // Makes the scrolled content reach down to the end of `list` plus `room` (at least its own
+    // height), so the last line scrolls clear of a banner and the safe area.
+    static void FitContentToList(engine::RectTransform* content, engine::GameObject* list, float room);
+    // Moves the backdrop with the scrolled content's local y.
+    static void FollowScroll(ManualWindowSkinBackground* background, const engine::RectTransform* content);
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -7,6 +7,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "profile/Settings.h"
+#include "promo/Quorvex.h"
 #include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(SettingsWindow);
@@ -38,6 +39,8 @@ void SettingsWindow::Awake() {
 void SettingsWindow::OnEnable() {
     // Only players in the EEA were asked for consent, so only they can change it.
     if (engine::GameObject* b = gdprButton.get()) b->SetActive(AdsManager::euCountry());
+    // A run without a catalogue of our games has no button to it.
+    if (engine::GameObject* b = quorvexButton.get()) b->SetActive(!Quorvex::isHidden());
 }
 
 void SettingsWindow::OnPrivacyButtonClick() { engine::platform::UrlOpener::OpenWebPage(Settings::privacyUrl()); }

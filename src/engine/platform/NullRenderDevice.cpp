@@ -1,5 +1,7 @@
 #include "engine/platform/NullRenderDevice.h"
 
+#include "engine/platform/DecodedPictures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,8 @@ void NullRenderDevice::FillRect(const Rect& r, const Color& c) {
 Vector3 NullRenderDevice::PictureSize(std::string_view picture) {
     auto it = sizes_.find(std::string(picture));
     if (it != sizes_.end()) return it->second;
+    if (const DecodedPictures::Picture* d = DecodedPictures::Find(picture))
+        return Vector3(static_cast<float>(d->width), static_cast<float>(d->height), 0.0f);
     Vector3 size = PictureInfo::NaturalSize(PictureInfo::Find(picture));
     sizes_.emplace(std::string(picture), size);
     return size;

@@ -1,4 +1,5 @@
 #include "engine/platform/TextureCache.h"
+#include "engine/platform/DecodedPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -294,6 +295,13 @@ TextureCache::Picture* TextureCache::Lookup(std::string_view picture) {
     auto it = pictures_.find(std::string(picture));
     if (it != pictures_.end()) return it->second.get();
     auto p = std::make_unique<Picture>();
+    if (const DecodedPictures::Picture* d = DecodedPictures::Find(picture)) {
+        p->decoded = d;
+        p->natural = Vector3(static_cast<float>(d->width), static_cast<float>(d->height), 0.0f);
+        Picture* raw = p.get();
+        pictures_.emplace(std::string(picture), std::move(p));
+        return raw;
+    }
     p->file = PictureInfo::Find(picture);
     if (p->file.empty()) {
         Log::Warn("Render", "missing picture \"{}\"", picture);
@@ -361,6 +369,13 @@ SDL_Surface* TextureCache::RasteriseSurface(Picture& p, int w, int h) {
         SDL_RWops* rw = SDL_RWFromConstMem(p.bytes.data(), static_cast<int>(p.bytes.size()));
         if (rw) surface = IMG_LoadSizedSVG_RW(rw, w, h);
         if (rw) SDL_RWclose(rw);
+    } else if (p.decoded) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, p.decoded->width, p.decoded->height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface)
+            for (int y = 0; y < surface->h; ++y)
+                std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                            p.decoded->pixels.data() + static_cast<size_t>(y) * p.decoded->width,
+                            static_cast<size_t>(p.decoded->width) * 4u);
     } else {
         surface = IMG_Load(p.file.string().c_str());
     }
@@ -418,6 +433,8 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface* surface, std::uint32_
 TextureCache::Entry TextureCache::Rasterise(Picture& p, int w, int h) {
     Entry e = MakeTexture(RasteriseSurface(p, w, h), 0xFFFFFFFFu);
     e.baked = false;
+    // Pictures that came as downloads keep their pixels crisp when drawn larger.
+    if (p.decoded && e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);
     return e;
 }
 

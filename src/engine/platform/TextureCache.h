@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Vector3.h"
+#include "engine/platform/DecodedPictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -103,6 +104,7 @@ public:
 private:
     struct Picture {
         std::filesystem::path file;
+        const DecodedPictures::Picture* decoded = nullptr;  // a picture that came as bytes
         bool svg = false;
         bool broken = false;
         Vector3 natural;

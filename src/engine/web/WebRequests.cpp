@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/platform/CurlHttpTransport.h"
 
 namespace engine {
@@ -36,6 +38,10 @@ WebRequest WebRequests::PostForm(const std::string& url, const Form& fields, con
 
 WebRequest WebRequests::Start(WebTransfer transfer) {
     auto shared = std::make_shared<WebTransfer>(std::move(transfer));
+    if (shared->options.allowFiles && shared->url.rfind("file:", 0) == 0) {
+        ReadFileTransfer(*shared);
+        return WebRequest(shared);
+    }
     std::string problem = CheckAddress(shared->url, shared->options);
     if (problem.empty() && loopbackOnly() && !IsLoopbackHost(HostOf(shared->url)))
         problem = "this run only reaches this machine: " + shared->url;
@@ -75,6 +81,57 @@ std::string WebRequests::EncodeForm(const Form& fields) {
         escape(out, value);
     }
     return out;
+}
+
+std::string WebRequests::FilePathOf(const std::string& url, std::string* problem) {
+    if (url.rfind("file://", 0) == 0) {
+        std::string path = url.substr(7);
+        if (path.empty() || path[0] != '/') {
+            *problem = "not an absolute file address: " + url;
+            return {};
+        }
+        return path;
+    }
+    const std::string rel = url.substr(5);
+    const std::filesystem::path p(rel);
+    bool inside = !rel.empty() && p.is_relative() && rel[0] != '/';
+    for (const auto& part : p)
+        if (part == "..") inside = false;
+    if (!inside) {
+        *problem = "a file address outside the resources: " + url;
+        return {};
+    }
+    return (Resources::Root() / p).string();
+}
+
+void WebRequests::ReadFileTransfer(WebTransfer& t) {
+    t.done = true;
+    std::string problem;
+    const std::string path = FilePathOf(t.url, &problem);
+    if (path.empty()) {
+        t.error = problem;
+        return;
+    }
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || !std::filesystem::is_regular_file(path, ec)) {
+        t.status = 404;
+        t.error = "HTTP 404";
+        return;
+    }
+    if (size > t.options.maxBodyBytes) {
+        t.error = "the answer is larger than " + std::to_string(t.options.maxBodyBytes) + " bytes";
+        return;
+    }
+    auto bytes = Resources::ReadFile(path);
+    if (!bytes) {
+        t.status = 404;
+        t.error = "HTTP 404";
+        return;
+    }
+    t.status = 200;
+    t.expectedBytes = static_cast<long long>(bytes->size());
+    t.body = std::move(*bytes);
 }
 
 std::string WebRequests::CheckAddress(const std::string& url, const WebRequestOptions& options) {

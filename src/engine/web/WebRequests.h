@@ -42,12 +42,15 @@ public:
     static std::string EncodeForm(const Form& fields);
     // Why the options refuse this address, or "" when they allow it.
     static std::string CheckAddress(const std::string& url, const WebRequestOptions& options);
+    // The file a "file:" address names (empty, with `problem` set, when it is refused).
+    static std::string FilePathOf(const std::string& url, std::string* problem);
     // The host part of an address ("" when there is none).
     static std::string HostOf(const std::string& url);
     static bool IsLoopbackHost(const std::string& host);
     static bool loopbackOnly();
 
 private:
+    static void ReadFileTransfer(WebTransfer& transfer);
     platform::HttpTransport& transport();
     std::unique_ptr<platform::HttpTransport> transport_;
     int pollWaitMs_ = 0;

@@ -14,6 +14,9 @@ struct WebRequestOptions {
     int maxRedirects = 3;
     // Plain "http://" addresses are refused unless this is set; a redirect never leaves HTTPS.
     bool allowPlainHttp = false;
+    // Local files may be read as downloads: "file:///abs/path" anywhere, "file:rel/path" under
+    // the resource root (never above it). Off unless set.
+    bool allowFiles = false;
 };
 
 struct WebTransfer {
