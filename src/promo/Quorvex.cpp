@@ -218,6 +218,8 @@ void Quorvex::StartLoad() {
     loadStarted = true;
     engine::WebRequestOptions options;
     options.maxBodyBytes = kMaxCatalogueBytes;
+    options.totalTimeoutMs = catalogueTimeoutMs;
+    options.connectTimeoutMs = std::min<long>(options.connectTimeoutMs, catalogueTimeoutMs);
     options.allowPlainHttp = SchemeOf(catalogueUrl_) == "http";
     options.allowFiles = SchemeOf(catalogueUrl_) == "file";
     request_ = engine::WebRequests::Get(catalogueUrl_, options);

@@ -80,6 +80,8 @@ public:
                                const engine::Ref<LoadingIndicator>& indicator, std::weak_ptr<const void> owner);
 
     std::string gameId;
+    // How long the catalogue may take (tests shorten it).
+    long catalogueTimeoutMs = 10000;
     bool loadStarted = false;
     int storedRevision = 0;
     std::vector<std::string> visitedCrossPromo;

@@ -41,7 +41,7 @@ protected:
             if (l.value("event", "") == event) out.push_back(l);
         return out;
     }
-    // The events of the lines from the first that matches `from` on (or all of them).
+    // The sounds, saves and opened pages of a run, in order.
     static std::vector<std::string> Sequence(const std::vector<nlohmann::ordered_json>& lines) {
         std::vector<std::string> out;
         for (const auto& l : lines) {
@@ -110,7 +110,9 @@ TEST_F(SettingsScriptTest, TheLanguagesGridHasOneButtonPerLanguageAtTheButtonsHe
 TEST_F(SettingsScriptTest, LinksOpenOnlyTheirPagesAndTheConsentButtonNeedsTheEea) {
     // Outside the EEA (here: no geolocation answer) there is no consent button to press.
     auto lines = Run("SettingsWindow", "1.5 click PrivacyButton\n+0.5 quit\n");
-    auto got = Sequence(lines);
+    std::vector<std::string> got;
+    for (const auto& s : Sequence(lines))
+        if (s != "save:Quorvex") got.push_back(s);  // the catalogue's record, saved at its load
     EXPECT_EQ(got, (std::vector<std::string>{"url:https://www.tiberon.example/privacy"})) << out_;
     for (const auto& r : Events(lines, "ready"))
         for (const auto& w : r["widgets"]) EXPECT_NE(w.value("name", ""), "GDPRButton");

@@ -161,13 +161,14 @@ TEST_F(ScriptedRunTest, APauseStopsPlayTime) {
 
 // A returning player (the first run done, two levels won) plays the way a finger would: the lobby,
 // a swipe to the second episode and back, the first episode's first level, its preview, a play,
-// the way out, and back keys up to the quit question.
+// the way out, and back keys up to the quit question. The lobby first shows the pop-up for one of
+// our other games (once a run), which the player closes.
 TEST_F(ScriptedRunTest, AReturningPlayerGoesFromTheLobbyToALevelAndBackToTheQuitQuestion) {
     const std::string data = Quote(Path("data"));
     ASSERT_EQ(testsupport::RunTool("profile --data-dir " + data + " init").status, 0);
     ASSERT_EQ(testsupport::RunTool("profile --data-dir " + data + " complete preset 1").status, 0);
     const std::string script =
-        "4 click TouchMask\n+0.3 click SkipButton\n+0 click PresetButton\n"
+        "4 click TouchMask\n+0.3 click SkipButton\n+0 click CloseButton\n+0 click PresetButton\n"
         "+1 drag 900 1000 200 1000 0.4\n+1.5 drag 200 1000 900 1000 0.4\n+1.5 click Episode1\n"
         "+0 click Level1\n+0 click PlayButton\n+1 click Content\n+2 click PauseButton\n+0 click ExitButton\n"
         "+1 key back\n+1.5 key back\n+1.5 key back\n+0 click YesButton\n+5 quit\n";
@@ -176,6 +177,8 @@ TEST_F(ScriptedRunTest, AReturningPlayerGoesFromTheLobbyToALevelAndBackToTheQuit
     testsupport::ExpectInOrder(
         TraceLines(r.out),
         {R"({"event":"scene","name":"Intro"})", R"({"event":"scene","name":"Lobby"})",
+         R"({"event":"window","name":"CrossPromoWindow","shown":true})",
+         R"({"event":"window","name":"CrossPromoWindow","shown":false})",
          R"({"event":"scene","name":"EpisodesList"})", R"({"event":"scene","name":"EpisodeLevels"})",
          R"({"event":"window","name":"TasksWindow","shown":true,"mode":"Preview"})",
          R"({"event":"play","phase":"start","list":"preset","level":"1","placement":"Level"})",
