@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRespawn_Message","args":["1","debugger"]})",
                            R"({"event":"bench","answer":"yes"})"},
                           R"("dc":1)"},
-        // A returning player earns a skip in the store opened from the lobby.
+        // A returning player closes the lobby's pop-up for one of our other games, then earns a
+        // skip in the store opened from the lobby.
         ConsumablesScript{"SkipEarnedFromTheLobbysStore", "", "", R"({"fd":1})",
-                          "11 click StoreButton\n+1.5 click SkipsAdsButton\n+20 click AdCloseButton\n+1 click OkButton\n+0.5 quit\n",
+                          "10 click CloseButton\n+1 click StoreButton\n+1.5 click SkipsAdsButton\n+20 click AdCloseButton\n+1 click OkButton\n+0.5 quit\n",
                           {R"({"event":"scene","name":"Lobby"})", R"({"event":"window","name":"StoreWindow","shown":true})",
                            R"({"event":"ad","format":"rewarded","phase":"rewarded"})",
                            R"({"event":"text","window":"StoreWindow","key":"GotSkips_Message","args":["1","skip"]})"},
