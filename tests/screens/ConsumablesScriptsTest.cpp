@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "", true},
         // From the lobby's runner with no charge left: the store earns one and the booster uses it.
         ConsumablesScript{"RunnerLossWithoutAChargeEarnsOneInTheStore", "", "", R"({"fd":1,"sc":3,"cc":0,"dc":3})",
-                          "11 click RunnerButton\n+2 click PlayButton\n+3 tap 540 960\n56 click YesButton\n"
+                          "10 click CloseButton\n+1 click RunnerButton\n+2 click PlayButton\n+3 tap 540 960\n56 click YesButton\n"
                           "+1 click ChargesAdsButton\n+17 click AdCloseButton\n+1 click OkButton\n+0.5 click CloseButton\n"
                           "+1 click YesButton\n+2 quit\n",
                           {R"({"event":"scene","name":"Lobby"})", R"({"event":"play","phase":"start","list":"runner"})",
