@@ -8,6 +8,7 @@
 #include "camera/EditorCamera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
+#include "engine/platform/InputState.h"
 #include "engine/render/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
@@ -142,6 +143,17 @@ void LevelEditor::Start() {
         if (Routine* routine = r.get())
             for (auto& n : routine->nodes)
                 if (Node* node = n.get()) Watch(*node);
+}
+
+void LevelEditor::Update() {
+    using engine::KeyCode;
+    const engine::InputState& input = engine::InputState::Current();
+    if (!input.GetKey(KeyCode::LeftControl) && !input.GetKey(KeyCode::RightControl)) return;
+    const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
+    if (input.GetKeyDown(KeyCode::Z))
+        shift ? Redo() : Undo();
+    else if (input.GetKeyDown(KeyCode::Y))
+        Redo();
 }
 
 void LevelEditor::Watch(Node& node) {

@@ -112,6 +112,8 @@ protected:
     void LoadFields(const engine::TemplateFields& fields) override;
     void Awake() override;
     void Start() override;
+    // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
+    void Update() override;
     void OnDestroy() override;
 
 private:

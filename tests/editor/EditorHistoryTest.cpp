@@ -7,6 +7,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/EditorHistory.h"
+#include "engine/platform/InputState.h"
 #include "level/EnemyWaveInfo.h"
 
 using engine::Vector3;
@@ -114,6 +115,32 @@ TEST_F(EditorHistoryTest, AtMostAHundredStepsKeptAcrossVisitsOfOneLevel) {
     OpenWithHistory(N(1, "b", 0, 0, {0}), "editor/2");
     EXPECT_FALSE(LevelEditor::history.CanUndo());
     EXPECT_FALSE(LevelEditor::history.CanRedo());
+}
+
+TEST_F(EditorHistoryTest, KeysUndoAndRedo) {
+    OpenWithHistory(N(1, "b", 0, 0, {0}));
+    editor->AddNode(NodeType::Object, Vector3(0, -2, 0));
+    editor->Save();
+    const std::string added = Text();
+    engine::InputState input;
+    auto press = [&](std::initializer_list<engine::KeyCode> keys) {
+        input.BeginFrame();
+        for (auto k : keys) input.Key(k, true);
+        Tick();
+        input.BeginFrame();
+        for (auto k : keys) input.Key(k, false);
+        for (int i = 0; i < 10; ++i) Tick();
+    };
+    using engine::KeyCode;
+    press({KeyCode::Z});  // without Ctrl: nothing
+    EXPECT_EQ(Text(), added);
+    press({KeyCode::LeftControl, KeyCode::Z});
+    EXPECT_EQ(info().nodes.size(), 1u);
+    press({KeyCode::LeftControl, KeyCode::Y});
+    EXPECT_EQ(Text(), added);
+    press({KeyCode::RightControl, KeyCode::Z});
+    press({KeyCode::LeftControl, KeyCode::LeftShift, KeyCode::Z});
+    EXPECT_EQ(Text(), added);
 }
 
 TEST(EditorHistoryCopyTest, KeepsWhatACopyForPlayDrops) {
