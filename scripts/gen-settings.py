@@ -136,7 +136,10 @@ def icons():
               'stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>')
     games = ''.join(f'<rect x="{x}" y="{y}" width="44" height="44" rx="10" fill="#fff"/>'
                     for x, y in ((14, 14), (70, 14), (14, 70), (70, 70)))
-    for name, body in {"sound_on": speaker + waves, "sound_off": speaker + cross, "music_on": note,
+    gear = ('<g fill="#fff">' + "".join(
+        f'<rect x="56" y="6" width="16" height="26" rx="4" transform="rotate({a} 64 64)"/>' for a in range(0, 360, 45))
+        + '</g><circle cx="64" cy="64" r="34" fill="none" stroke="#fff" stroke-width="16"/>')
+    for name, body in {"settings": gear, "sound_on": speaker + waves, "sound_off": speaker + cross, "music_on": note,
                        "music_off": note + slash, "manual": book, "about": info, "gdpr": shield,
                        "games": games}.items():
         write(f"Windows/SettingsWindow/icon_{name}.svg", svg(128, 128, body))

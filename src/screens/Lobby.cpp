@@ -66,15 +66,13 @@ void Lobby::Start() {
     show(strongLockedButton, !opened);
     show(runnerButton, opened);
     show(runnerLockedButton, !opened);
-    // The about screen and the cross-promotion come with their own screens.
-    show(aboutButton, false);
-    show(quorvexButton, false);
 
     auto bind = [this](engine::Ref<engine::GameObject>& o, void (Lobby::*handler)()) {
         if (auto* b = o ? o->GetComponent<engine::Button>() : nullptr)
             clicks_ += b->OnClick.Add([this, handler] { (this->*handler)(); });
     };
     bind(presetButton, &Lobby::OnPresetButtonClick);
+    bind(aboutButton, &Lobby::OnAboutButtonClick);
     bind(strongButton, &Lobby::OnStrongButtonClick);
     bind(strongLockedButton, &Lobby::OnStrongLockedButtonClick);
     bind(runnerButton, &Lobby::OnRunnerButtonClick);
@@ -136,6 +134,11 @@ void Lobby::OnStoreButtonClick() {
 void Lobby::OnIntroButtonClick() {
     SoundManager::PlaySoundFX("tap");
     ScenesManager::LoadScene("Intro", false);
+}
+
+void Lobby::OnAboutButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    ScenesManager::LoadScene("About");
 }
 
 void Lobby::OnLeaderboardsButtonClick() {

@@ -41,6 +41,7 @@ public:
     void OnStoreButtonClick();
     void OnIntroButtonClick();
     void OnLeaderboardsButtonClick();
+    void OnAboutButtonClick();
     // The quit question (the back key with no window open).
     ConfirmDialog* AskToQuit();
     void LoadFields(const engine::TemplateFields& fields) override;
