@@ -186,8 +186,8 @@ TEST_F(MenuScreensTest, BackInTheLobbyAsksToQuitOnlyWithNoWindowOpen) {
     ASSERT_NE(lobby, nullptr);
     EXPECT_FALSE(lobby->strongButton->activeSelf());
     EXPECT_TRUE(lobby->strongLockedButton->activeSelf());
-    EXPECT_FALSE(lobby->aboutButton->activeSelf());
-    EXPECT_FALSE(lobby->quorvexButton->activeSelf());
+    EXPECT_TRUE(lobby->aboutButton->activeSelf());
+    EXPECT_FALSE(lobby->quorvexButton->activeSelf());  // no catalogue of our games in this world
     Window* manual = WindowsManager::ShowWindow("ManualWindow");
     ASSERT_NE(manual, nullptr);
     Frames(2);
