@@ -183,7 +183,7 @@ inline void PrefetchAhead(const std::vector<Component*>& list, size_t i) {
 }
 }  // namespace
 
-void Engine::Tick(float unscaledDelta) {
+void Engine::Tick(float unscaledDelta, bool draw) {
     Engine* before = CurrentRef();
     MakeCurrent(this);
 
@@ -192,7 +192,12 @@ void Engine::Tick(float unscaledDelta) {
     t.frameCount += 1;
     t.unscaledDeltaTime = dt;
     t.deltaTime = dt * t.timeScale;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+    if (t.deltaTime > 0.0f) {
+        t.runningSmoothDelta = t.runningSmoothDelta <= 0.0f ? t.deltaTime : t.runningSmoothDelta * 0.8f + t.deltaTime * 0.2f;
+        t.smoothDeltaTime = t.runningSmoothDelta;
+    } else {
+        t.smoothDeltaTime = 0.0f;
+    }
     t.unscaledTime += dt;
     t.time += t.deltaTime;
 
@@ -246,7 +251,7 @@ void Engine::Tick(float unscaledDelta) {
     if (idleFound) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_ && !c->hasLateUpdate_; });
 
     phase_ = FramePhase::Draw;
-    if (drawHook_) drawHook_();
+    if (draw && drawHook_) drawHook_();
 
     phase_ = FramePhase::EndOfFrame;
     coroutines_.Run(CoroutinePhase::EndOfFrame);
@@ -257,6 +262,15 @@ void Engine::Tick(float unscaledDelta) {
     phase_ = FramePhase::Idle;
 
     MakeCurrent(before ? before : this);
+}
+
+void Engine::Frame(float unscaledDelta, const std::function<void()>& beforeLaterTicks) {
+    // The count is taken once: a frame that changes it (the play ends) still ends drawn.
+    const int steps = frameSteps_;
+    for (int i = 0; i < steps; ++i) {
+        if (i > 0 && beforeLaterTicks) beforeLaterTicks();
+        Tick(unscaledDelta, i + 1 == steps);
+    }
 }
 
 void Engine::RunFrames(int frames, float step) {

@@ -36,8 +36,17 @@ public:
     static Engine& Current();
     static Engine* CurrentOrNull();
 
-    // Runs one frame of `unscaledDelta` real seconds.
-    void Tick(float unscaledDelta);
+    // Runs one frame of `unscaledDelta` real seconds; `draw` false leaves out the draw hook.
+    void Tick(float unscaledDelta, bool draw = true);
+    // Runs one shown frame: frameSteps() ticks of `unscaledDelta` each, only the last of them
+    // drawn. `beforeLaterTicks` runs before every tick after the first (the input's next
+    // frame, so a press is seen once).
+    void Frame(float unscaledDelta, const std::function<void()>& beforeLaterTicks = nullptr);
+    // How many whole frames each shown frame runs (fast-forward: 2 or 4; normally 1). Every
+    // tick is an ordinary fixed frame, so what happens does not depend on it.
+    static constexpr int kMaxFrameSteps = 8;
+    void SetFrameSteps(int steps) { frameSteps_ = steps < 1 ? 1 : steps > kMaxFrameSteps ? kMaxFrameSteps : steps; }
+    int frameSteps() const { return frameSteps_; }
     // Runs `frames` frames of a fixed step (headless players and tests).
     void RunFrames(int frames, float step = 1.0f / 60.0f);
     // Runs frames until `done` or until `maxFrames` ran; returns whether done became true.
@@ -92,6 +101,7 @@ private:
     WebRequests web_;
     std::function<void()> drawHook_;
     std::optional<int> quitStatus_;
+    int frameSteps_ = 1;
 
     // Every object in creation order; freed objects leave an empty slot until the next
     // compaction, so a destruction costs nothing in proportion to the whole scene.

@@ -8,7 +8,11 @@ namespace engine {
 struct FrameTime {
     float deltaTime = 0.0f;          // scaled seconds of this frame
     float unscaledDeltaTime = 0.0f;  // real seconds of this frame (clamped to maximumDeltaTime)
-    float smoothDeltaTime = 0.0f;    // scaled, smoothed over recent frames
+    // Scaled, smoothed over the recent frames in which game time ran; 0 while it stands still.
+    // A pause neither drains it nor makes it ramp up again afterwards, so what moves by it goes
+    // on after a pause exactly as if there had been none.
+    float smoothDeltaTime = 0.0f;
+    float runningSmoothDelta = 0.0f;  // the smoothed value kept through pauses
     double time = 0.0;               // scaled seconds since start
     double unscaledTime = 0.0;       // real seconds since start
     long long frameCount = 0;        // frames run so far (the current frame's number during Tick)

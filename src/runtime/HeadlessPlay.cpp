@@ -100,7 +100,7 @@ HeadlessPlay::~HeadlessPlay() {
 }
 
 bool HeadlessPlay::isOver() const {
-    return outcome_ != Outcome::None || game_->playTime() >= options_.maxSeconds || frames_ >= maxFrames_;
+    return outcome_ != Outcome::None || game_->playTime() >= options_.maxSeconds || steps_ >= maxFrames_;
 }
 
 void HeadlessPlay::ApplyDueTaps() {
@@ -120,7 +120,10 @@ bool HeadlessPlay::Step() {
     if (isOver()) return false;
     ApplyDueTaps();
     engine::Engine::Current().Tick(kFrameStep);
-    ++frames_;
+    ++steps_;
+    // Frames of play are those in which game time ran, as in the level scene: a paused frame
+    // (a help bubble) is no moment a tap can be told to land on.
+    if (engine::Time::deltaTime() > 0.0f) ++frames_;
     return !isOver();
 }
 

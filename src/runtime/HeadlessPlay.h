@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Connection.h"
+#include "engine/Time.h"
 #include "runtime/FinishResult.h"
 
 class Game;
@@ -63,7 +64,9 @@ public:
     // For a loop that ticks the engine itself (a window at real time): counts a frame of the
     // play for the report while the play is still going.
     void CountFrame() {
-        if (!isOver()) ++frames_;
+        if (isOver()) return;
+        ++steps_;
+        if (engine::Time::deltaTime() > 0.0f) ++frames_;
     }
     bool isOver() const;
 
@@ -108,7 +111,8 @@ private:
     Game* game_ = nullptr;
     Outcome outcome_ = Outcome::None;
     std::optional<FinishResult> result_;
-    long long frames_ = 0;
+    long long frames_ = 0;  // of play: those in which game time ran
+    long long steps_ = 0;   // every frame run, paused ones too
     long long maxFrames_ = 0;
     size_t nextTap_ = 0;
     int missedTaps_ = 0;

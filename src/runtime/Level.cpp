@@ -214,8 +214,18 @@ void Level::OpenHelp(HelpDetail& detail) {
     }).SetUnscaled();
 }
 
+void Level::CountFrame() {
+    // A frame of play is one in which game time ran, whatever the speed: pauses, the start
+    // message and the waits between frame steps do not count, so the same taps on the same
+    // frames give the same report.
+    const long long now = engine::Time::frameCount();
+    if (!levelInfo_ || countedFrame_ == now || engine::Time::deltaTime() <= 0.0f || holdsStart()) return;
+    countedFrame_ = now;
+    ++frames_;
+}
+
 void Level::Update() {
-    if (levelInfo_ && !gameEnded && !holdsStart()) ++frames_;
+    if (!gameEnded) CountFrame();
     // The device's back key pauses when no window is open (windows take it first).
     if (engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape) && WindowsManager::isAllWindowsClosed())
         OnPauseButtonClick();
@@ -351,6 +361,8 @@ void Level::ShowFinish() {
 }
 
 void Level::EndPlay(int outcome, std::optional<FinishResult> result) {
+    // The frame that ended the play is one of it, whether this frame's Update ran before or not.
+    CountFrame();
     outcome_ = outcome;
     result_ = result;
     if (engine::Trace::enabled()) PlayTrace::End(Report());

@@ -69,6 +69,8 @@ public:
     // The level the scene plays (after the start step), null when it had no content.
     const std::shared_ptr<LevelInfo>& levelInfo() const { return levelInfo_; }
     bool isRunner() const;
+    // Whether the start message still holds the play.
+    bool holdsStart() const;
     // Whether the level could not be played (no content, no main routine).
     bool contentMissing() const { return contentMissing_; }
 
@@ -87,7 +89,7 @@ public:
     bool resultsSaved() const { return resultsSaved_; }
 
     // The play's one-line JSON report (outcome, result, measured values, frames, tasks), as
-    // `tiberon-tool play` prints it; frames count from the moment the play may move.
+    // `tiberon-tool play` prints it; frames are those in which the play moved.
     std::string Report() const;
     long long frames() const { return frames_; }
 
@@ -106,9 +108,10 @@ private:
     void ShowSkinUnlock();
     void OfferBooster(FinishResult result);
     void OpenTasksAfter(float seconds, int mode);
-    bool holdsStart() const;
     // The play has an outcome (1 win, 2 loss, 3 runner finish): kept for the report and traced.
     void EndPlay(int outcome, std::optional<FinishResult> result);
+    // Counts this frame as one of the play, once, when game time ran in it.
+    void CountFrame();
 
     static inline engine::Ref<Level> instance_;
     static Options& Store();
@@ -120,6 +123,7 @@ private:
     int outcome_ = 0;
     std::optional<FinishResult> result_;
     long long frames_ = 0;
+    long long countedFrame_ = -1;
     engine::ConnectionGroup gameEvents_;
     engine::ScopedConnection pauseClick_;
     engine::ScopedConnection pauseHidden_;

@@ -147,6 +147,26 @@ TEST_F(ScriptedRunTest, ANewPlayerGoesFromTheIntroIntoLevelOneWhichPlaysByItself
     EXPECT_NE(stored.out.find("\"fd\":1"), std::string::npos) << stored.out;
 }
 
+TEST_F(ScriptedRunTest, FastForwardEndsThePlayAsAtNormalSpeed) {
+    // The winning tap, then nothing or a speed-up by key or by the HUD's button: the play's end
+    // line (its moment too) is the same, since fast-forward only runs more frames per picture.
+    const std::string play = "1 tap 540 1700\n+0.1 tap 540 978\n";
+    auto endLine = [](const std::string& out) {
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("\"phase\":\"end\"") != std::string::npos) return line;
+        return std::string();
+    };
+    const ToolRun plain = Run("--play " + kTapLevel + " --trace --seed 7", play + "8 quit\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_NE(endLine(plain.out).find("\"outcome\":\"win\""), std::string::npos) << plain.out;
+    for (const char* speedUp : {"+0.1 key 4\n", "+0.1 key 2\n", "+0.1 click SpeedButton\n+0 click SpeedButton\n"}) {
+        const ToolRun fast = Run("--play " + kTapLevel + " --trace --seed 7", play + speedUp + "8 quit\n");
+        ASSERT_EQ(fast.status, 0) << fast.err;
+        EXPECT_EQ(endLine(fast.out), endLine(plain.out)) << speedUp;
+    }
+}
+
 TEST_F(ScriptedRunTest, APauseStopsPlayTime) {
     // The same four seconds of real time, once with two of them in the pause window.
     const std::string start = "1 tap 540 1700\n";

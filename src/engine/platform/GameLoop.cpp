@@ -64,7 +64,7 @@ int GameLoop::Run() {
         if (!pump_.Pump()) break;
         double dt = pacer.Wait();
         // The first frame has no previous one to measure from: give it one frame's time.
-        engine_.Tick(first ? step : static_cast<float>(dt));
+        engine_.Frame(first ? step : static_cast<float>(dt), [this] { input_.BeginFrame(); });
         first = false;
         if (!shown_) {
             if (!options_.readyToShow() && ++hiddenFrames < kMaxHiddenFrames) continue;
@@ -84,7 +84,7 @@ bool GameLoop::RunFrame(float step, bool draw, const std::function<void()>& befo
     } else {
         engine_.SetDrawHook(nullptr);
     }
-    engine_.Tick(step);
+    engine_.Frame(step, [this] { input_.BeginFrame(); });
     if (draw) {
         if (beforePresent) beforePresent();
         Present();

@@ -1,10 +1,11 @@
 #pragma once
 // GameLoop: runs an Engine on a screen. Two ways:
-//   Run()              a window: SDL events -> InputState -> Engine::Tick(real time) -> draw ->
+//   Run()              a window: SDL events -> InputState -> Engine::Frame (one tick of real time, or
+//                      several when fast-forwarding; the last one drawn) ->
 //                      present, held to 60 frames per second (no vertical sync);
 //   RunToScreenshot()  offscreen with the software renderer: fixed 1/60 s frames up to a time,
 //                      then the last frame is written as a PNG (deterministic pictures).
-// The scene renderer is installed as the engine's draw hook, so every Tick draws the frame.
+// The scene renderer is installed as the engine's draw hook, so every drawn tick draws the frame.
 // Build the scene after making the loop (the first scene's canvases then see the real screen).
 #include <functional>
 #include <memory>

@@ -104,6 +104,8 @@ KeyCode SdlInputTranslator::MapKey(int32_t k) {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD: return KeyCode::Period;
         default: return KeyCode::None;
     }
 }
