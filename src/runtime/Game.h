@@ -38,6 +38,8 @@ public:
     engine::CallbackList<FinishResult> OnFinish;
     // Every sound effect the play asks for, in order (the sound manager plays them too).
     engine::CallbackList<std::string_view> OnSoundFX;
+    // Every tap on a manual node that counted (as `touches` does), with the node.
+    engine::CallbackList<const Node&> OnTouch;
 
     GamePlacement placement = GamePlacement::Level;
     engine::Ref<RoutineItemsFactory> routineItemsFactory;

@@ -26,7 +26,9 @@
 #include "runtime/HelpWindow.h"
 #include "runtime/HeadlessPlay.h"
 #include "runtime/LevelRoutinesManager.h"
+#include "runtime/Node.h"
 #include "runtime/PlayTrace.h"
+#include "runtime/Routine.h"
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RunnerRoutinesManager.h"
 #include "runtime/TaskSampler.h"
@@ -74,7 +76,8 @@ void Level::Awake() {
         }
         if (RoutinesManager* m = levelRoutinesManager.get()) m->game = g;
         if (RoutinesManager* m = runnerRoutinesManager.get()) m->game = g;
-        g->random.Seed(GameRandom::RandomSeed());
+        recording_.seed = GameRandom::RandomSeed();
+        g->random.Seed(recording_.seed);
     }
     if (engine::Button* b = pauseButton.get()) pauseClick_ = b->OnClick.Add([this] { OnPauseButtonClick(); });
     // The mode's level must be known before the indicators look for their tasks.
@@ -157,6 +160,15 @@ void Level::StartLevel() {
     }
     g->helpWindowOpener = [this](HelpDetail& detail) { OpenHelp(detail); };
 
+    std::string listName = Profile::currentLevelsList ? Profile::currentLevelsList->prefix() : std::string();
+    std::transform(listName.begin(), listName.end(), listName.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!runner)
+        if (auto list = ReplayCode::ParseList(listName)) {
+            recording_.list = *list;
+            recordable_ = true;
+        }
+    recording_.levelId = levelInfo_->id;
+    gameEvents_ += g->OnTouch.Add([this](const Node& node) { RecordTap(node); });
     gameEvents_ += g->OnWin.Add([this] { OnGameWin(); });
     gameEvents_ += g->OnLose.Add([this] { OnGameLose(); });
     gameEvents_ += g->OnFinish.Add([this](FinishResult r) { OnGameFinish(r); });
@@ -222,6 +234,14 @@ void Level::CountFrame() {
     if (!levelInfo_ || countedFrame_ == now || engine::Time::deltaTime() <= 0.0f || holdsStart()) return;
     countedFrame_ = now;
     ++frames_;
+}
+
+void Level::RecordTap(const Node& node) {
+    const Routine* routine = node.routine.get();
+    if (!routine || !routine->info || !node.info() || recording_.taps.size() >= ReplayCode::kMaxTaps) return;
+    // Stamped with the frames of play counted when it landed, whatever the speed.
+    recording_.taps.push_back({static_cast<std::uint32_t>(frames_), static_cast<std::uint32_t>(routine->info->id),
+                               static_cast<std::uint32_t>(node.info()->id)});
 }
 
 void Level::Update() {

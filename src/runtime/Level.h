@@ -24,6 +24,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "runtime/FinishResult.h"
+#include "runtime/ReplayCode.h"
 #include "runtime/StartLevelMessage.h"
 #include "tasks/PlayTasks.h"
 
@@ -31,6 +32,7 @@ class Game;
 class HelpDetail;
 class LevelInfo;
 class LevelRoutinesManager;
+class Node;
 class RunnerRoutinesManager;
 
 class Level : public engine::Component {
@@ -92,6 +94,11 @@ public:
     // `tiberon-tool play` prints it; frames are those in which the play moved.
     std::string Report() const;
     long long frames() const { return frames_; }
+    // The play's taps as (frame, routine id, node id), each with the frame of play it landed
+    // before, with the seed and the level's list and id: what replays the play. `recordable()`
+    // is false outside the campaign lists (no code names such a level).
+    const ReplayCode::Recording& recording() const { return recording_; }
+    bool recordable() const { return recordable_; }
 
     void LoadFields(const engine::TemplateFields& fields) override;
 
@@ -112,6 +119,7 @@ private:
     void EndPlay(int outcome, std::optional<FinishResult> result);
     // Counts this frame as one of the play, once, when game time ran in it.
     void CountFrame();
+    void RecordTap(const Node& node);
 
     static inline engine::Ref<Level> instance_;
     static Options& Store();
@@ -124,6 +132,8 @@ private:
     std::optional<FinishResult> result_;
     long long frames_ = 0;
     long long countedFrame_ = -1;
+    ReplayCode::Recording recording_;
+    bool recordable_ = false;
     engine::ConnectionGroup gameEvents_;
     engine::ScopedConnection pauseClick_;
     engine::ScopedConnection pauseHidden_;

@@ -131,5 +131,8 @@ bool Node::IsInteractive() const {
 }
 
 void Node::CountTouch() const {
-    if (Game* game = GetGame()) ++game->touches;
+    if (Game* game = GetGame()) {
+        ++game->touches;
+        game->OnTouch.Invoke(*this);
+    }
 }

@@ -1,6 +1,7 @@
 // Fast-forward and frame step in the level scene: a play gives the same report whatever its
 // speed and however often it was stopped and stepped; the speed is kept for the next level;
 // a pause (or the end) brings the engine back to one frame a shown frame.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,6 +108,15 @@ protected:
             }
         }
         EXPECT_TRUE(level->gameEnded);
+        // The play's recording holds each tap at the frame it landed before, whatever the speed.
+        const ReplayCode::Recording& rec = level->recording();
+        EXPECT_EQ(rec.levelId, level->levelInfo()->id);
+        EXPECT_EQ(rec.taps.size(), taps.size());
+        for (size_t i = 0; i < std::min(rec.taps.size(), taps.size()); ++i) {
+            EXPECT_EQ(rec.taps[i].frame, static_cast<std::uint32_t>(taps[i].frame)) << "tap " << i;
+            EXPECT_EQ(rec.taps[i].routineId, static_cast<std::uint32_t>(taps[i].routineId));
+            EXPECT_EQ(rec.taps[i].nodeId, static_cast<std::uint32_t>(taps[i].nodeId));
+        }
         return level->Report();
     }
 };
