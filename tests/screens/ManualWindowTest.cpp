@@ -127,6 +127,9 @@ TEST_F(ManualWindowTest, ShownAtOnceItAnswersTheBackKeyAndScrollMovesTheBackdrop
     ManualWindowSkinBackground* bg = w->skinBackground.get();
     ASSERT_NE(bg, nullptr);
     EXPECT_EQ(bg->gameObject()->name(), "Skin1Background");
+    // The scroll view drags the page itself (a finger on the page moves it).
+    ASSERT_NE(w->scrollView->content.get(), nullptr);
+    EXPECT_EQ(w->scrollView->content.get(), w->scrollContent.get());
     // The page scrolled 800 units up.
     w->scrollView->SetEnabled(false);  // holds the content where it is put
     const float y = w->scrollContent->gameObject()->localPosition().y + 800.0f;
