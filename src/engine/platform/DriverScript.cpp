@@ -17,14 +17,14 @@ namespace {
 
 using Kind = DriverCommand::Kind;
 
-struct Spec {
+struct CommandForm {
     const char* name;
     Kind kind;
     int arguments;  // -1: the rest of the line as one text
     const char* usage;
 };
 
-constexpr Spec kSpecs[] = {
+constexpr CommandForm kCommandForms[] = {
     {"tap", Kind::Tap, 2, "tap X Y"},
     {"press", Kind::Press, 2, "press X Y"},
     {"move", Kind::Move, 2, "move X Y"},
@@ -67,22 +67,22 @@ std::string ParseLine(const std::string& line, DriverCommand& out) {
     auto t = Seconds(out.relative ? timeWord.substr(1) : timeWord);
     if (!t) return "bad time \"" + timeWord + "\" (seconds, or +SECONDS after the previous command)";
     out.time = *t;
-    const Spec* spec = nullptr;
-    for (const auto& s : kSpecs)
-        if (name == s.name) spec = &s;
-    if (!spec) return "unknown command \"" + name + "\" (tap, press, move, release, drag, click, key, shot, quit)";
-    out.kind = spec->kind;
-    if (spec->arguments < 0) {
+    const CommandForm* form = nullptr;
+    for (const auto& s : kCommandForms)
+        if (name == s.name) form = &s;
+    if (!form) return "unknown command \"" + name + "\" (tap, press, move, release, drag, click, key, shot, quit)";
+    out.kind = form->kind;
+    if (form->arguments < 0) {
         std::string rest;
         std::getline(in, rest);
         out.text = Trimmed(rest);
-        if (out.text.empty()) return fmt::format("{} needs an argument: {}", name, spec->usage);
+        if (out.text.empty()) return fmt::format("{} needs an argument: {}", name, form->usage);
         return {};
     }
     std::vector<std::string> args;
     for (std::string w; in >> w;) args.push_back(w);
-    if (static_cast<int>(args.size()) != spec->arguments)
-        return fmt::format("{} takes {} argument{}: {}", name, spec->arguments, spec->arguments == 1 ? "" : "s", spec->usage);
+    if (static_cast<int>(args.size()) != form->arguments)
+        return fmt::format("{} takes {} argument{}: {}", name, form->arguments, form->arguments == 1 ? "" : "s", form->usage);
     if (out.kind == Kind::Key) {
         out.text = args[0];
         out.sdlKey = DriverScript::KeyFromName(args[0]);
