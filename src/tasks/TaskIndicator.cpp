@@ -90,5 +90,8 @@ void TaskIndicator::UpdateValue(float v) {
 }
 
 void TaskIndicator::UpdateIcon(float v) {
-    if (TaskIndicatorIcon* i = icon.get()) i->SetHighlight(task ? task->IsValueSatisfy(v) : true);
+    if (TaskIndicatorIcon* i = icon.get()) {
+        const bool met = task && task->IsValueSatisfy(v);
+        i->SetHighlight(task ? met : true, met);
+    }
 }

@@ -13,7 +13,7 @@ void TaskIndicatorIcon::LoadFields(const engine::TemplateFields& f) {
     f.StringInto("metFrame", metFrame);
 }
 
-void TaskIndicatorIcon::SetHighlight(bool highlighted) {
+void TaskIndicatorIcon::SetHighlight(bool highlighted, bool met) {
     highlighted_ = highlighted;
     auto paint = [](engine::Image* image, const char* hex) {
         if (image) image->color = MyUtils::HexToColor(hex).value_or(engine::Color::White());
@@ -26,6 +26,6 @@ void TaskIndicatorIcon::SetHighlight(bool highlighted) {
             unmetFrame_ = frame->sprite;
             frameKept_ = true;
         }
-        frame->sprite = highlighted ? metFrame : unmetFrame_;
+        frame->sprite = met ? metFrame : unmetFrame_;
     }
 }

@@ -18,7 +18,10 @@ public:
     engine::Ref<engine::Image> iconImage;
     std::string metFrame = "UI/ring_met";
 
-    void SetHighlight(bool highlighted);
+    void SetHighlight(bool highlighted) { SetHighlight(highlighted, highlighted); }
+    // Lit or dimmed by `highlighted`; the ring with a tick only when `met` (an indicator without
+    // a task is lit but has nothing to meet).
+    void SetHighlight(bool highlighted, bool met);
     // The last highlight set (false before the first).
     bool highlighted() const { return highlighted_; }
 

@@ -100,6 +100,9 @@ TEST_F(IndicatorSceneTest, EachShowsOnlyWithItsTaskAndFollowsTheLargestTarget) {
     EXPECT_TRUE(Find<TouchesIndicator>()->shown());
     EXPECT_TRUE(Find<SpeedIndicator>()->shown());
     EXPECT_TRUE(Find<BatteryIndicator>()->shown()) << "the battery always shows";
+    // Without a battery task it is lit but has nothing met to tick.
+    EXPECT_TRUE(Find<BatteryIndicator>()->icon->highlighted());
+    EXPECT_EQ(Find<BatteryIndicator>()->icon->iconFrame->sprite, "UI/ring");
     EXPECT_FALSE(Find<TimeIndicator>()->shown());
     EXPECT_FALSE(Find<WayIndicator>()->shown());
     EXPECT_FALSE(Find<BitsIndicator>()->shown());
