@@ -121,23 +121,13 @@ void EpisodesList::Build() {
             clicks_ += item->OnSelect.Add([this](EpisodeItem* e) { pager.ScrollTo(e->index, lifeToken()); });
         }
         episodes.emplace_back(item);
-        engine::GameObject* po =
-            pointsContainer.get() ? engine::Templates::Instantiate(sourceEpisodePoint, pointsContainer.get()) : nullptr;
-        auto* point = po ? po->GetComponent<EpisodePoint>() : nullptr;
-        if (point) {
-            po->SetName("Point" + std::to_string(i + 1));
-            point->index = i;
-            if (point->canvasGroup) point->canvasGroup->SetAlpha(i == page ? 1.0f : 0.0f);
-            clicks_ += point->OnSelect.Add([this](PagePoint* p) { pager.ScrollTo(p->index, lifeToken()); });
-        }
+        auto* point = PagePoint::Make<EpisodePoint>(sourceEpisodePoint, pointsContainer.get(), i, i == page);
+        if (point) clicks_ += point->OnSelect.Add([this](PagePoint* p) { pager.ScrollTo(p->index, lifeToken()); });
         points.emplace_back(point);
     }
     pager.Layout();
     PlaceItems();
-    pager.Place(page);
-    pager.pageIndex = -1;
-    if (pager.Update(false, false, lifeToken())) OnPageChange();
-    pager.snapped = true;
+    if (pager.Settle(page, lifeToken())) OnPageChange();
     UpdateFade();
 }
 

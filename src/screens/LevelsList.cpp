@@ -76,23 +76,13 @@ void LevelsList::Start() {
             item->SetUp(i, list_, PageSkinId(list_.get(), i), editable);
         }
         pages.emplace_back(item);
-        engine::GameObject* po =
-            pointsContainer.get() ? engine::Templates::Instantiate(sourcePagePoint, pointsContainer.get()) : nullptr;
-        auto* point = po ? po->GetComponent<PagePoint>() : nullptr;
-        if (point) {
-            po->SetName("Point" + std::to_string(i + 1));
-            point->index = i;
-            if (point->canvasGroup) point->canvasGroup->SetAlpha(i == page ? 1.0f : 0.0f);
-            clicks_ += point->OnSelect.Add([this](PagePoint* p) { pager.ScrollTo(p->index, lifeToken()); });
-        }
+        auto* point = PagePoint::Make<PagePoint>(sourcePagePoint, pointsContainer.get(), i, i == page);
+        if (point) clicks_ += point->OnSelect.Add([this](PagePoint* p) { pager.ScrollTo(p->index, lifeToken()); });
         points.emplace_back(point);
     }
     pager.Layout();
     PlacePages();
-    pager.Place(page);
-    pager.pageIndex = -1;
-    if (pager.Update(false, false, lifeToken())) OnPageChange();
-    pager.snapped = true;
+    if (pager.Settle(page, lifeToken())) OnPageChange();
     UpdateFade();
     languageChange_ = Localizing::OnLanguageChange().Add([this] { RefreshTitle(); });
 }

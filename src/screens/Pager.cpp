@@ -123,3 +123,11 @@ bool Pager::Update(bool fingerDown, bool fingerBegan, const std::weak_ptr<engine
     pageIndex = shown;
     return true;
 }
+
+bool Pager::Settle(int page, const std::weak_ptr<engine::ObjectLife>& owner) {
+    Place(page);
+    pageIndex = -1;
+    const bool changed = Update(false, false, owner);
+    snapped = true;
+    return changed;
+}

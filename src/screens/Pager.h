@@ -59,6 +59,9 @@ public:
     float PageCentre(int page) const { return (static_cast<float>(page) + 0.5f) * pageWidth_; }
     // Puts the view on a page at once.
     void Place(int page);
+    // The first placement of a screen: at `page`, settled, as if it had been reached by a swipe.
+    // True when that makes a page change the screen must follow.
+    bool Settle(int page, const std::weak_ptr<engine::ObjectLife>& owner);
     // Scrolls to a page (clamped) in kScrollDuration, out-cubic, on real time; `owner` keeps the
     // tween alive.
     void ScrollTo(int page, const std::weak_ptr<engine::ObjectLife>& owner);
