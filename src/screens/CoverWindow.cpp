@@ -45,19 +45,26 @@ void CoverWindow::OnDestroy() {
 ManualWindowSkinBackground* CoverWindow::AttachSkinBackground(engine::GameObject* container,
                                                               const engine::RectTransform* scroll) {
     if (!container) return nullptr;
-    std::string id = "1";
-    if (const auto& skin = Profile::currentSkin(); skin && !skin->info().backgroundSkinId.empty())
-        id = skin->info().backgroundSkinId;
-    auto tmpl = engine::Templates::Load(std::string(WindowsManager::kTemplateFolder) + "ManualWindow/Skin" + id +
-                                        "Background");
-    if (!tmpl) {
-        // A screen without its backdrop still works: the list scrolls over the plain colour.
-        engine::Log::Warn("Windows", "no scrolling backdrop for skin {}", id);
-        return nullptr;
+    const std::string firstSkin = "1";
+    const auto& skin = Profile::currentSkin();
+    const std::string& wanted =
+        skin && !skin->info().backgroundSkinId.empty() ? skin->info().backgroundSkinId : firstSkin;
+    auto load = [](const std::string& id) {
+        return engine::Templates::Load(std::string(WindowsManager::kTemplateFolder) + "ManualWindow/Skin" + id +
+                                       "Background");
+    };
+    const std::string* id = &wanted;
+    auto tmpl = load(wanted);
+    if (!tmpl && wanted != firstSkin) {
+        engine::Log::Warn("Windows", "no scrolling backdrop for skin {}: skin 1's instead", wanted);
+        id = &firstSkin;
+        tmpl = load(firstSkin);
     }
+    // Without any backdrop the page scrolls over the plain colour, without parallax.
+    if (!tmpl) return nullptr;
     engine::GameObject* object = engine::Templates::Instantiate(*tmpl, container);
     if (!object) return nullptr;
-    object->SetName("Skin" + id + "Background");
+    object->SetName("Skin" + *id + "Background");
     auto* background = object->GetComponent<ManualWindowSkinBackground>();
     if (background) {
         const float y = scroll ? scroll->gameObject()->localPosition().y : 0.0f;
@@ -118,17 +125,22 @@ void CoverWindow::HideWindow(bool immediate) {
 
 void CoverWindow::FadeCover(float to, float seconds, engine::Ease ease, std::function<void()> done) {
     fadeTween_.Kill();
-    engine::AlphaGroup* cover = fade.get();
-    if (!cover) {
+    fadeTween_ = FadeAlpha(*this, fade, to, seconds, ease, std::move(done));
+}
+
+engine::TweenHandle CoverWindow::FadeAlpha(const engine::Component& owner, const engine::Ref<engine::AlphaGroup>& cover,
+                                           float to, float seconds, engine::Ease ease, std::function<void()> done) {
+    engine::AlphaGroup* group = cover.get();
+    if (!group) {
         done();
-        return;
+        return {};
     }
-    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, to, seconds, [this](float a) {
-                     if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
-                 })
-                     .SetEase(ease)
-                     .SetUnscaled()
-                     .OnComplete(std::move(done));
+    return engine::Tweens::Float(owner.lifeToken(), group->alpha, to, seconds, [cover](float a) {
+               if (engine::AlphaGroup* f = cover.get()) f->alpha = a;
+           })
+        .SetEase(ease)
+        .SetUnscaled()
+        .OnComplete(std::move(done));
 }
 
 void CoverWindow::OnCloseButtonClick() {

@@ -36,6 +36,10 @@ public:
     void OnScrollValueChange(const engine::Vector3& value);
     void LoadFields(const engine::TemplateFields& fields) override;
 
+    // The cover fade of any cover-faded window: `cover`'s alpha to `to` on real time, bound to
+    // `owner`, then `done` (at once without a cover). The handle replaces the window's last one.
+    static engine::TweenHandle FadeAlpha(const engine::Component& owner, const engine::Ref<engine::AlphaGroup>& cover,
+                                         float to, float seconds, engine::Ease ease, std::function<void()> done);
     // The current skin's scrolling backdrop ("Windows/ManualWindow/Skin<id>Background", named
     // "Skin<id>Background") under `container`, following `scroll`; nullptr without one.
     static ManualWindowSkinBackground* AttachSkinBackground(engine::GameObject* container,

@@ -1,3 +1,4 @@
+#include "screens/CoverWindow.h"
 #include "screens/ManualWindow.h"
 
 #include <algorithm>
@@ -144,27 +145,7 @@ void ManualWindow::BuildContent() {
 }
 
 void ManualWindow::LoadBackground() {
-    engine::GameObject* container = backgroundContainer.get();
-    if (!container) return;
-    std::string id = "1";
-    if (const auto& skin = Profile::currentSkin(); skin && !skin->info().backgroundSkinId.empty())
-        id = skin->info().backgroundSkinId;
-    std::string path = std::string(WindowsManager::kTemplateFolder) + "ManualWindow/Skin" + id + "Background";
-    auto tmpl = engine::Templates::Load(path);
-    if (!tmpl && id != "1") {
-        engine::Log::Warn(kTag, "no manual background for skin {}: skin 1's instead", id);
-        id = "1";
-        path = std::string(WindowsManager::kTemplateFolder) + "ManualWindow/Skin1Background";
-        tmpl = engine::Templates::Load(path);
-    }
-    engine::GameObject* object = tmpl ? engine::Templates::Instantiate(*tmpl, container) : nullptr;
-    if (!object) return;  // no backdrop at all: the page scrolls without parallax
-    object->SetName("Skin" + id + "Background");
-    skinBackground = object->GetComponent<ManualWindowSkinBackground>();
-    if (ManualWindowSkinBackground* b = skinBackground.get()) {
-        const float y = scrollContent ? scrollContent->gameObject()->localPosition().y : 0.0f;
-        b->scrollY = b->prevY = y;
-    }
+    skinBackground = CoverWindow::AttachSkinBackground(backgroundContainer.get(), scrollContent.get());
 }
 
 void ManualWindow::ShowEmpty() {
@@ -293,17 +274,7 @@ void ManualWindow::HideWindow(bool immediate) {
 
 void ManualWindow::FadeCover(float to, float seconds, engine::Ease ease, std::function<void()> done) {
     fadeTween_.Kill();
-    engine::AlphaGroup* cover = fade.get();
-    if (!cover) {
-        done();
-        return;
-    }
-    fadeTween_ = engine::Tweens::Float(lifeToken(), cover->alpha, to, seconds, [this](float a) {
-                     if (engine::AlphaGroup* f = fade.get()) f->alpha = a;
-                 })
-                     .SetEase(ease)
-                     .SetUnscaled()
-                     .OnComplete(std::move(done));
+    fadeTween_ = CoverWindow::FadeAlpha(*this, fade, to, seconds, ease, std::move(done));
 }
 
 void ManualWindow::OnCloseButtonClick() {
@@ -312,8 +283,7 @@ void ManualWindow::OnCloseButtonClick() {
 }
 
 void ManualWindow::OnScrollValueChange(const engine::Vector3&) {
-    if (ManualWindowSkinBackground* b = skinBackground.get())
-        if (engine::RectTransform* c = scrollContent.get()) b->scrollY = c->gameObject()->localPosition().y;
+    CoverWindow::FollowScroll(skinBackground.get(), scrollContent.get());
 }
 
 void ManualWindow::Trace(bool empty) const {
