@@ -80,7 +80,7 @@ def save_tuned(name, value):
 
 # The manual page (resources/Levels/Manual/level_N.json) of the idea a level brings in.
 MANUAL_PAGES = {"preset 2": 1, "preset 3": 2, "preset 4": 3, "preset 6": 4, "preset 8": 5, "preset 11": 6,
-                "preset 13": 7, "preset 17": 8}
+                "preset 13": 7, "preset 19": 8}
 
 
 class Design:

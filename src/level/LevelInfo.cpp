@@ -98,7 +98,14 @@ std::string LevelInfo::GetJSON(bool isShared) const {
         if (tasks[i]) tasks[i]->AppendJSON(out);
         else TaskInfo(TaskType::None, CompareType::Equal, 0.0f).AppendJSON(out);
     }
-    out += "],\n\"mr\":";
+    out += "],\n";
+    // The manual page a level unlocks survives a save; levels without one keep their old text.
+    if (manualLevelId != 0) {
+        out += "\"ml\":";
+        LevelText::AppendInt(out, manualLevelId);
+        out += ",\n";
+    }
+    out += "\"mr\":";
     LevelText::AppendInt(out, mainRoutineId);
     out += ",\n\"rtn\":[\n";
     for (size_t i = 0; i < routines.size(); ++i) {

@@ -178,14 +178,33 @@ TEST(LevelWriteTest, RoutineWritesItsBeginNodeId) {
 }
 
 TEST(LevelWriteTest, DetailsAndRoutinePlacementAreNeverWritten) {
-    auto level = MustParse(R"({"mr":1,"ml":4,"rtn":[{"id":1,"b":1,"x":3,"y":4,"z":5,"o":6,"dtl":[{"id":1,"t":"c"}]}]})");
+    auto level = MustParse(R"({"mr":1,"rtn":[{"id":1,"b":1,"x":3,"y":4,"z":5,"o":6,"dtl":[{"id":1,"t":"c"}]}]})");
     std::string text = level->GetJSON();
     EXPECT_NE(text.find("\"dtl\":[],"), std::string::npos);
-    EXPECT_EQ(text.find("\"ml\""), std::string::npos);
     EXPECT_EQ(text.find("\"x\""), std::string::npos);
     EXPECT_EQ(text.find("\"o\""), std::string::npos);
     EXPECT_EQ(level->routines[0]->sortingOrder, 6);
     EXPECT_FLOAT_EQ(level->routines[0]->z, 5);
+}
+
+TEST(LevelWriteTest, TheManualPageSurvivesAReadAndAWrite) {
+    // A level that names its manual page keeps it, on its own line after the tasks; one
+    // without (0 or absent) writes no "ml" line at all.
+    struct Case {
+        const char* ml;
+        int page;
+        const char* line;
+    } cases[] = {{R"("ml":4,)", 4, "],\n\"ml\":4,\n\"mr\":1,"}, {R"("ml":0,)", 0, "],\n\"mr\":1,"}, {"", 0, "],\n\"mr\":1,"}};
+    for (const Case& c : cases) {
+        auto level = MustParse(std::string(R"({"id":"9","tsk":[],)") + c.ml + R"("mr":1,"rtn":[{"id":1,"b":1,"nod":[]}]})");
+        const std::string text = level->GetJSON();
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.ml << "\n" << text;
+        EXPECT_EQ(text.find("\"ml\"") == std::string::npos, c.page == 0) << text;
+        auto again = MustParse(text);
+        EXPECT_EQ(again->manualLevelId, c.page) << c.ml;
+        EXPECT_EQ(again->GetJSON(), text) << c.ml;
+        EXPECT_EQ(MustParse(level->GetSharedJSON())->manualLevelId, c.page) << c.ml;
+    }
 }
 
 TEST(LevelWriteTest, ShippedLevelsWriteTheirOwnTextBack) {
