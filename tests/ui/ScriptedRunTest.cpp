@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         // the window's camera view.
         ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2", "2 tap 650 1070\n+0.5 quit\n", 0,
                    {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
+        // `click` finds the node by name inside the window and taps where the view draws it,
+        // on a phone and on a tablet (another scale of the windows' canvas).
+        ScriptCase{"ManualNodeClickedByNameOnAPhone", "--open ManualWindow page=2", "2 click Node9\n+0.5 quit\n", 0,
+                   {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
+        ScriptCase{"ManualNodeClickedByNameOnATablet", "--open ManualWindow page=2 --size 1536x2048", "2 click Node9\n+0.5 quit\n", 0,
+                   {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
         ScriptCase{"ManualPageOutOfRange", "--open ManualWindow page=x", "1 quit\n", 2, {}, "page=x: expected a page number"},
         ScriptCase{"UnknownWindow", "--open NoSuchWindow", "1 quit\n", 2, {}, "unknown window NoSuchWindow"},
         ScriptCase{"UnknownWindowKey", "--open MessageDialog colour=red", "1 quit\n", 2, {}, "unknown key colour"},
