@@ -5,6 +5,7 @@
 #include "ads/AdsManager.h"
 #include "app/App.h"
 #include "audio/SoundManager.h"
+#include "devtools/DevelopTools.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
@@ -38,6 +39,8 @@ void GameScenes::BuildBoot() {
     engine::GameObject* sharing = engine::GameObject::Create("SharedLevels");
     sharing->DontDestroyOnLoad();
     sharing->AddComponent<SharedLevels>();
+    // The developer window's shortcut and, in a developer run, its button in every scene.
+    boot->AddComponent<DevelopTools>();
     boot->AddComponent<App>();
 }
 

@@ -2,7 +2,7 @@
 // --screenshot, renders offscreen in fixed 1/60 s frames and writes one frame as a PNG; or,
 // with --input, plays a script of taps, keys and screenshots through the whole game offscreen.
 //
-//   tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace]
+//   tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace] [--developer]
 //           [--input SCRIPT [--max-seconds S]] [--open WINDOW [KEY=VALUE...]] [--config FILE]
 //   tiberon --screenshot OUT.png --at SECONDS [--lang CODE] [--size WxH] [--data-dir DIR]
 //   tiberon --startup-time      prints the milliseconds to the first drawn frame of the splash
@@ -20,6 +20,7 @@
 #include "app/App.h"
 #include "app/Bench.h"
 #include "app/GameScenes.h"
+#include "devtools/DevelopTools.h"
 #include "engine/Engine.h"
 #include "engine/Invariant.h"
 #include "engine/Log.h"
@@ -46,6 +47,7 @@ struct Arguments {
     int width = 1080;
     int height = 1920;
     bool startupTime = false;
+    bool developer = false;
     std::string input;
     bool trace = false;
     double maxSeconds = 600.0;
@@ -54,7 +56,7 @@ struct Arguments {
 };
 
 constexpr const char* kUsage =
-    "tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace] [--input SCRIPT] "
+    "tiberon [--data-dir DIR] [--lang CODE] [--size WxH] [--seed N] [--trace] [--developer] [--input SCRIPT] "
     "[--max-seconds S] [--open WINDOW [KEY=VALUE...]] [--config FILE] [--screenshot OUT.png --at SECONDS] [--startup-time]";
 
 int Usage(const std::string& problem) {
@@ -77,6 +79,7 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& he
     app.add_flag("--startup-time", out.startupTime);
     CommandLine::AddValue(app, "--input", input);
     app.add_flag("--trace", out.trace);
+    app.add_flag("--developer", out.developer);
     CommandLine::AddValue(app, "--max-seconds", maxSeconds);
     CommandLine::AddValue(app, "--seed", seed);
     CLI::Option* openOption = app.add_option("--open", open)->expected(0, 1 << 16);
@@ -186,6 +189,7 @@ int main(int argc, char** argv) {
         appOptions.firstScene = Bench::kScene;
     }
     App::Configure(appOptions);
+    DevelopTools::Configure(options.developer);
     engine.scenes().LoadSceneNow(GameScenes::kBoot);
 
     if (options.startupTime) {

@@ -36,6 +36,29 @@ bool UrlOpener::IsWebAddress(const std::string& url) {
     return true;
 }
 
+std::string UrlOpener::FileUrl(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    if (ec) absolute = folder;
+    std::string url = "file://";
+    for (unsigned char c : absolute.lexically_normal().generic_string()) {
+        if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            url += static_cast<char>(c);
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        url += '%';
+        url += kHex[c >> 4];
+        url += kHex[c & 15];
+    }
+    return url;
+}
+
+bool UrlOpener::OpenFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
+    return Open(FileUrl(folder));
+}
+
 bool UrlOpener::OpenWebPage(const std::string& url) {
     if (!IsWebAddress(url)) {
         if (!url.empty()) Log::Warn("Url", "not a web address, not opened: {}", url.substr(0, 200));
