@@ -373,8 +373,13 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
     const int j1 = static_cast<int>(std::ceil((bottom - clipY0) / tileH));
     if (static_cast<long long>(i1 - i0) * (j1 - j0) > 4096) return;  // a mis-set size; never flood the frame
     SDL_Color col = ToSdl(s.color);
-    // Untinted onto the offscreen frame itself: what the renderer has queued goes first.
-    const bool direct = frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
+    // The picture is made at a size near the tile's (one of a few per octave), so its pieces may
+    // need stretching to the tile: kept at their own size they would leave a seam (or overlap)
+    // where two tiles meet, most visible on shapes that cross the whole tile.
+    const bool stretched = std::fabs(kx - 1.0f) * static_cast<float>(pieces->width) >= 0.5f ||
+                           std::fabs(ky - 1.0f) * static_cast<float>(pieces->height) >= 0.5f;
+    // Untinted and unstretched onto the offscreen frame itself: what the renderer has queued goes first.
+    const bool direct = !stretched && frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
     if (direct) SDL_RenderFlush(renderer_);
     SDL_SetTextureColorMod(pieces->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(pieces->texture, col.a);
@@ -385,11 +390,31 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
             for (const TextureCache::Pieces::Piece& p : pieces->pieces) {
                 SDL_Rect dst{static_cast<int>(std::lround(tx + p.x * kx)), static_cast<int>(std::lround(ty + p.y * ky)),
                              p.width, p.height};
+                if (stretched) {
+                    // Both edges from the tile's own scale, so neighbouring tiles meet exactly.
+                    dst.w = static_cast<int>(std::lround(tx + (p.x + p.width) * kx)) - dst.x;
+                    dst.h = static_cast<int>(std::lround(ty + (p.y + p.height) * ky)) - dst.y;
+                    if (dst.w <= 0 || dst.h <= 0) continue;
+                }
                 SDL_Rect src{p.atlasX, p.atlasY, p.width, p.height};
                 // Cut to the area (and the screen), moving the source along.
                 const int dx0 = std::max(dst.x, cx0), dy0 = std::max(dst.y, cy0);
                 const int dx1 = std::min(dst.x + dst.w, cx1), dy1 = std::min(dst.y + dst.h, cy1);
                 if (dx0 >= dx1 || dy0 >= dy1) continue;
+                if (stretched) {
+                    // The source part that lands on the cut rectangle, at the piece's scale.
+                    const float ux = static_cast<float>(p.width) / static_cast<float>(dst.w);
+                    const float uy = static_cast<float>(p.height) / static_cast<float>(dst.h);
+                    const int sx0 = static_cast<int>(std::lround((dx0 - dst.x) * ux));
+                    const int sy0 = static_cast<int>(std::lround((dy0 - dst.y) * uy));
+                    const int sx1 = std::min(p.width, static_cast<int>(std::lround((dx1 - dst.x) * ux)));
+                    const int sy1 = std::min(p.height, static_cast<int>(std::lround((dy1 - dst.y) * uy)));
+                    if (sx0 >= sx1 || sy0 >= sy1) continue;
+                    src = {p.atlasX + sx0, p.atlasY + sy0, sx1 - sx0, sy1 - sy0};
+                    dst = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+                    SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+                    continue;
+                }
                 src.x += dx0 - dst.x;
                 src.y += dy0 - dst.y;
                 src.w = dst.w = dx1 - dx0;

@@ -254,6 +254,40 @@ TEST_F(SdlDrawingTest, TiledBackdropFromItsPiecesMatchesWholeTiles) {
     }
 }
 
+// The tiled picture is made at a size near the tile's, not at it: a shape that crosses the whole
+// tile (a wave) must still meet its copy in the next tile, with neither a gap nor a doubled
+// strip at the joint, as when every tile is drawn whole.
+TEST_F(SdlDrawingTest, TiledShapesAcrossTheWholeTileMeetTheirNeighbours) {
+    platform::RenderDevice::Sprite area;
+    area.picture = "Game/Skin3/Background/layer_2";  // three faint waves across the tile
+    area.pivot = {0, 200};
+    area.pivotX = 0.0f;
+    area.pivotY = 1.0f;
+    area.width = area.height = 200;
+    area.color = Color(1, 1, 1, 1);
+    // Columns' brightness summed over the frame, tiles drawn from pieces or whole.
+    auto columns = [&](float tile, bool pieces) {
+        device->BeginFrame(Color::Black());
+        if (pieces)
+            device->DrawTiled(area, tile, tile);
+        else
+            device->platform::RenderDevice::DrawTiled(area, tile, tile);
+        std::vector<int> sums(200, 0);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) sums[static_cast<size_t>(x)] += static_cast<int>(Pixel(x, y) & 255);
+        return sums;
+    };
+    for (float tile : {103.0f, 95.0f, 99.0f}) {  // pictures of 99 px: a gap, an overlap, exact
+        const auto whole = columns(tile, false), piece = columns(tile, true);
+        const int joint = static_cast<int>(tile);
+        for (int x = joint - 6; x <= joint + 6; ++x) {
+            EXPECT_GT(whole[static_cast<size_t>(x)], 0) << tile << " @" << x;
+            EXPECT_NEAR(piece[static_cast<size_t>(x)], whole[static_cast<size_t>(x)], whole[static_cast<size_t>(x)] * 0.3 + 8)
+                << "tile " << tile << ", column " << x;
+        }
+    }
+}
+
 // The clear of a frame waits for its first draw; a draw that does not cover the whole screen
 // still finds the screen cleared around it.
 TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
