@@ -97,8 +97,10 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: drop them before it goes.
-    for (auto& [id, l] : layers_)
+    for (auto& [id, l] : layers_) {
         if (l.texture) SDL_DestroyTexture(l.texture);
+        if (l.image) pixman_image_unref(l.image);
+    }
     for (auto& [id, p] : pictures_) FreePicture(p);
     texts_.reset();
     textures_.reset();
@@ -143,6 +145,17 @@ void SdlRenderDevice::BeforeDraw(const SDL_Rect* cover) {
     if (cover && !clipped_ && !onLayer_ && cover->x <= 0 && cover->y <= 0 && cover->x + cover->w >= width() &&
         cover->y + cover->h >= height())
         return;
+    if (frame_ && !onLayer_) {
+        // The offscreen frame is cleared by pixman: a plain fill of memory, about a third of
+        // the software renderer's clear.
+        SDL_RenderFlush(renderer_);
+        const pixman_color_t colour{static_cast<uint16_t>(((clearColor_ >> 16) & 255) * 257),
+                                    static_cast<uint16_t>(((clearColor_ >> 8) & 255) * 257),
+                                    static_cast<uint16_t>((clearColor_ & 255) * 257), 0xFFFF};
+        const pixman_box32_t all{0, 0, surface_->w, surface_->h};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, frame_, &colour, 1, &all);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, (clearColor_ >> 16) & 255, (clearColor_ >> 8) & 255, clearColor_ & 255, 255);
     SDL_RenderClear(renderer_);
 }
@@ -520,6 +533,8 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     Layer& l = layers_[id];
     if (!l.texture || l.width != w || l.height != h) {
         if (l.texture) SDL_DestroyTexture(l.texture);
+        if (l.image) pixman_image_unref(l.image);
+        l.image = nullptr;
         l.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         l.width = w;
         l.height = h;
@@ -531,6 +546,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     }
     if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     onLayer_ = true;
+    drawingLayer_ = &l;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -539,6 +555,16 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
 }
 
 void SdlRenderDevice::EndLayer() {
+    if (frame_ && drawingLayer_) {
+        // Read back once, so that each frame's copy of it is a plain copy of memory.
+        Layer& l = *drawingLayer_;
+        l.pixels.resize(static_cast<size_t>(l.width) * l.height);
+        if (l.image) pixman_image_unref(l.image);
+        l.image = nullptr;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, l.pixels.data(), l.width * 4) == 0)
+            l.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, l.width, l.height, l.pixels.data(), l.width * 4);
+    }
+    drawingLayer_ = nullptr;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     onLayer_ = false;
@@ -555,6 +581,12 @@ void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     if (it == layers_.end() || !it->second.texture) return;
     const SDL_Rect whole{0, 0, it->second.width, it->second.height};
     BeforeDraw(opaque ? &whole : nullptr);
+    if (opaque && frame_ && it->second.image && !onLayer_ && !clipped_) {
+        SDL_RenderFlush(renderer_);
+        pixman_image_composite32(PIXMAN_OP_SRC, it->second.image, nullptr, frame_, 0, 0, 0, 0, 0, 0, it->second.width,
+                                 it->second.height);
+        return;
+    }
     SDL_SetTextureBlendMode(it->second.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
     SDL_SetTextureAlphaMod(it->second.texture, static_cast<Uint8>(std::lround(a * 255.0f)));

@@ -92,8 +92,11 @@ private:
     struct Layer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels;  // offscreen: the layer read back when drawn
+        pixman_image* image = nullptr;
     };
     std::unordered_map<int, Layer> layers_;
+    Layer* drawingLayer_ = nullptr;
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
