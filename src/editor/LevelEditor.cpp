@@ -4,8 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "editor/EditorNodeWrapper.h"
+#include "audio/SoundManager.h"
 #include "camera/EditorCamera.h"
+#include "editor/EditorBack.h"
+#include "editor/EditorNodeAlert.h"
+#include "editor/EditorNodeWrapper.h"
+#include "editor/LevelLint.h"
+#include "engine/ui/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
 #include "engine/platform/InputState.h"
@@ -29,7 +34,10 @@
 #include "runtime/Routine.h"
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RoutinesManager.h"
+#include "localization/Strings.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/MessageDialog.h"
+#include "ui/WindowTrace.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
@@ -64,6 +72,13 @@ std::string TypePiece(NodeType type) {
     }
 }
 
+// The error dialog with a message of the string table.
+MessageDialog* ShowErrorKey(const std::string& key) {
+    MessageDialog* dialog = WindowsManager::ShowError("");
+    if (dialog) MessageDialog::SetMessageKey(dialog->message.get(), key);
+    return dialog;
+}
+
 bool IsBendOrCrossing(const NodeInfo* n) { return n && (n->type == NodeType::Turn || n->type == NodeType::Jumper); }
 
 bool SamePoint(const Vector3& a, const Vector3& b) {
@@ -84,6 +99,15 @@ std::string_view FlipCode(NodeFlip flip) {
 
 void LevelEditor::LoadFields(const engine::TemplateFields& fields) {
     if (auto* g = fields.Get<Game>("game")) game = g;
+    if (auto* b = fields.Get<EditorBack>("back")) back = b;
+    auto read = [&fields](const char* key, engine::Ref<engine::GameObject>& out) {
+        if (auto* o = fields.Object(key)) out = o;
+    };
+    read("ui", ui);
+    read("testButton", testButton_);
+    read("undoButton", undoButton_);
+    read("redoButton", redoButton_);
+    read("backButton", backButton_);
 }
 
 void LevelEditor::Awake() {
@@ -92,6 +116,7 @@ void LevelEditor::Awake() {
     Game* g = game.get();
     if (!g) return;
     g->placement = GamePlacement::Editor;
+    g->interactive = false;  // a tap on a manual node selects it here, it does not switch it
     if (auto* factory = g->gameObject()->GetComponent<RoutineItemsFactory>()) {
         factory->game = g;
         g->routineItemsFactory = factory;
@@ -112,7 +137,7 @@ void LevelEditor::OpenCurrentLevel() {
     if (!info || !info->mainRoutine) {
         engine::Log::Error(kTag, "level \"{}\" cannot be edited: {}", level->id(), info ? "it has no main routine" : "it cannot be read");
         // Back to the list once the player has read why; without a dialog at once.
-        if (MessageDialog* dialog = WindowsManager::ShowError("LevelEditor_CannotOpen"))
+        if (MessageDialog* dialog = ShowErrorKey("LevelEditor_CannotOpen"))
             errorLink_ = dialog->OnHideComplete.Add([](Window*) { ScenesManager::LoadScene("LevelsList"); });
         else
             ScenesManager::LoadScene("LevelsList");
@@ -133,6 +158,8 @@ void LevelEditor::OpenCurrentLevel() {
 
 void LevelEditor::Start() {
     OpenCurrentLevel();
+    BindButtons();
+    if (EditorBack* b = back.get()) backLink_ = b->OnPointerDownEvent.Add([this] { OnBackPointerDown(); });
     Game* g = game.get();
     RoutinesManager* manager = g ? g->routinesManager.get() : nullptr;
     if (!manager) return;
@@ -145,9 +172,27 @@ void LevelEditor::Start() {
                 if (Node* node = n.get()) Watch(*node);
 }
 
+void LevelEditor::BindButtons() {
+    auto bind = [this](engine::Ref<engine::GameObject>& o, void (LevelEditor::*handler)()) {
+        if (auto* b = o ? o->GetComponent<engine::Button>() : nullptr)
+            buttonLinks_.emplace_back(b->OnClick.Add([this, handler] { (this->*handler)(); }));
+    };
+    bind(testButton_, &LevelEditor::OnTestButtonClick);
+    bind(undoButton_, &LevelEditor::OnUndoButtonClick);
+    bind(redoButton_, &LevelEditor::OnRedoButtonClick);
+    bind(backButton_, &LevelEditor::OnBackButtonClick);
+}
+
 void LevelEditor::Update() {
     using engine::KeyCode;
+    Routine* routine = mainRoutine();
+    // Traced runs learn what can be pressed once the level is on screen.
+    if (!traced_ && routine && routine->isCreated()) {
+        traced_ = true;
+        if (engine::Trace::enabled()) WindowTrace::EmitReady("LevelEditor", ui.get());
+    }
     const engine::InputState& input = engine::InputState::Current();
+    if (input.GetKeyDown(KeyCode::Escape) && WindowsManager::isAllWindowsClosed()) GoBack();
     if (!input.GetKey(KeyCode::LeftControl) && !input.GetKey(KeyCode::RightControl)) return;
     const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
     if (input.GetKeyDown(KeyCode::Z))
@@ -579,7 +624,64 @@ void LevelEditor::RemoveEnemyWavesByNodeId(int nodeId) {
 void LevelEditor::StoreLevel() {
     const auto& list = Profile::currentLevelsList;
     const auto& level = Profile::currentLevel;
-    if (list && level) list->SaveLevel(level->id());
+    if (!list || !level) return;
+    // A store that refuses the write says so (App's error dialog) and keeps the text for its
+    // next save; the level stays on screen as it is.
+    list->SaveLevel(level->id());
+}
+
+void LevelEditor::OnTestButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    if (dragging_) return;
+    Deselect();  // ends a pick, which stores it
+    Game* g = game.get();
+    if (!g || !g->levelInfo || !mainRoutine()) return;
+    const std::vector<LevelLint::Problem> problems = LevelLint::Check(*g->levelInfo);
+    if (problems.empty()) return PlayTest();
+    auto* dialog = WindowsManager::ShowWindow<ConfirmDialog>("LintDialog");
+    if (!dialog) return PlayTest();
+    std::string text = Strings::Text("LevelEditor_LintMessage");
+    std::vector<int> ids;
+    for (const auto& p : problems) {
+        text += "\n" + p.line;
+        ids.insert(ids.end(), p.nodeIds.begin(), p.nodeIds.end());
+    }
+    dialog->SetMessage(text);
+    lintLinks_.clear();
+    lintLinks_.emplace_back(dialog->OnYes.Add([this] { PlayTest(); }));
+    lintLinks_.emplace_back(dialog->OnNo.Add([this, ids] { AlertNodes(ids); }));
+}
+
+void LevelEditor::PlayTest() { ScenesManager::LoadScene("Level", false); }
+
+void LevelEditor::AlertNodes(const std::vector<int>& ids) {
+    Routine* routine = mainRoutine();
+    if (!routine) return;
+    for (int id : ids)
+        if (Node* node = routine->GetNodeById(id)) EditorNodeAlert::Alert(*node->gameObject());
+}
+
+void LevelEditor::OnUndoButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    Undo();
+}
+
+void LevelEditor::OnRedoButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    Redo();
+}
+
+void LevelEditor::OnBackButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    GoBack();
+}
+
+void LevelEditor::GoBack() {
+    if (dragging_) return;
+    if (nodePickMode != NodePickMode::None) return StopNodePick();
+    bool handled = false;
+    OnBack.Invoke(handled);
+    if (!handled) ScenesManager::LoadScene("LevelsList", false);
 }
 
 void LevelEditor::Save() {

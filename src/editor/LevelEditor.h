@@ -20,7 +20,10 @@
 #include "level/EnemyType.h"
 #include "level/NodeInfo.h"
 #include "level/NodeType.h"
+#include "level/RoutineInfo.h"  // complete for the history kept in a static
 
+class ConfirmDialog;
+class EditorBack;
 class EditorNodeWrapper;
 class EnemyWaveInfo;
 class Game;
@@ -28,6 +31,9 @@ class Node;
 class NodePath;
 class Routine;
 class RoutineInfo;
+namespace engine {
+class GameObject;
+}
 
 class LevelEditor : public engine::Component {
 public:
@@ -44,7 +50,14 @@ public:
     // A node tapped in Link pick mode.
     engine::CallbackList<EditorNodeWrapper&> OnNodePick;
 
+    // The back key and the back button, before they leave the editor: a handler that closes
+    // something it shows (a menu, the palette) sets the flag, unless an earlier one already did.
+    engine::CallbackList<bool&> OnBack;
+
     engine::Ref<Game> game;
+    engine::Ref<EditorBack> back;
+    // The editor's widgets (buttons, menus); their clickable rects go into traced runs.
+    engine::Ref<engine::GameObject> ui;
     engine::Ref<EditorNodeWrapper> selectedNode;
     NodePickMode nodePickMode = NodePickMode::None;
     bool nodeDragged = false;  // the selected node has moved since it was pressed
@@ -96,6 +109,16 @@ public:
     void OnNodeDrag(EditorNodeWrapper& w);
     void OnNodeRelease(EditorNodeWrapper& w);
     void OnBackPointerDown() { Deselect(); }
+
+    // The check of the main routine, then the test play ("Level"); with problems a
+    // "LintDialog" lists them first: Yes plays, No stays with those nodes flashing.
+    void OnTestButtonClick();
+    void OnUndoButtonClick();
+    void OnRedoButtonClick();
+    // Ends a pick, else lets OnBack close a menu, else back to the level list.
+    void OnBackButtonClick();
+    // Flashes the nodes of these ids in the main routine.
+    void AlertNodes(const std::vector<int>& ids);
     void Deselect();
     void StartNodePick(NodePickMode mode);
     void StopNodePick();
@@ -117,6 +140,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BindButtons();
+    void PlayTest();
+    void GoBack();
     bool IsLive(const Node* node) const;
     void Restore(const RoutineInfo& state);
     // The whole level into the current list, as it is now.
@@ -130,6 +156,11 @@ private:
     bool InMainRoutine(const EditorNodeWrapper& w) const;
 
     engine::ScopedConnection errorLink_;
+    engine::ScopedConnection backLink_;
+    std::vector<engine::ScopedConnection> buttonLinks_;
+    std::vector<engine::ScopedConnection> lintLinks_;
+    engine::Ref<engine::GameObject> testButton_, undoButton_, redoButton_, backButton_;
+    bool traced_ = false;  // the editor's widgets went into the trace
     bool dragging_ = false;  // between a node's first drag and its release
     std::vector<engine::ScopedConnection> managerLinks_;
     std::map<const Node*, std::vector<engine::ScopedConnection>> nodeLinks_;

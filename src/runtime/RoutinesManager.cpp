@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "level/LevelInfo.h"
 #include "level/RoutineInfo.h"
+#include "runtime/Game.h"
 #include "runtime/Routine.h"
 
 void RoutinesManager::Reset() {
@@ -50,3 +52,15 @@ Routine* RoutinesManager::GetRoutineById(int id) const {
 }
 
 void RoutinesManager::SwitchRoutines(Routine&, Routine&) {}
+
+void RoutinesManager::CreateLevelRoutines() {
+    Game* g = game.get();
+    if (!g || !g->levelInfo) return;
+    for (auto& info : g->levelInfo->routines) {
+        Routine* routine = CreateRoutine(info.get());
+        if (routine && info.get() == g->levelInfo->mainRoutine) {
+            routine->isMain = true;
+            mainRoutine = routine;
+        }
+    }
+}

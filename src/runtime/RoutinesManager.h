@@ -32,6 +32,9 @@ public:
     virtual Routine* CreateRoutine(RoutineInfo* routineInfo);
     virtual void RemoveRoutine(Routine* routine);
     virtual Routine* GetRoutineById(int id) const;
+    // Every routine of the game's level, in its order; the level's main routine becomes
+    // `mainRoutine`.
+    void CreateLevelRoutines();
     // A hero passed from prevRoutine into nextRoutine through a UnionEnd node.
     virtual void SwitchRoutines(Routine& prevRoutine, Routine& nextRoutine);
 

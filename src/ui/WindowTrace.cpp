@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Clickables.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/Window.h"
@@ -58,13 +59,26 @@ void WindowTrace::Flush() {
     }
 }
 
-engine::Trace::Fields WindowTrace::ReadyFields(Window& window) {
+engine::Trace::Fields WindowTrace::Widgets(engine::GameObject* under) {
     engine::Trace::Fields widgets = engine::Trace::Fields::array();
+    if (!under) return widgets;
     if (engine::EventSystem* events = engine::EventSystem::CurrentOrNull())
-        for (const auto& item : engine::Clickables::OnScreen(*events, engine::Screen::Current(), window.gameObject())) {
+        for (const auto& item : engine::Clickables::OnScreen(*events, engine::Screen::Current(), under)) {
             const auto& r = item.rect;
             widgets.push_back({{"name", item.object->name()},
                                {"rect", {std::lround(r.x), std::lround(r.y), std::lround(r.width), std::lround(r.height)}}});
         }
-    return {{"name", window.type}, {"widgets", widgets}};
+    return widgets;
+}
+
+engine::Trace::Fields WindowTrace::ReadyFields(Window& window) {
+    return {{"name", window.type}, {"widgets", Widgets(window.gameObject())}};
+}
+
+void WindowTrace::EmitReady(const std::string& name, engine::GameObject* under) {
+    if (!engine::Trace::enabled()) return;
+    // Laid out as it shows, so the rects are those a finger meets.
+    if (under)
+        if (auto* canvas = under->GetComponentInParent<engine::Canvas>()) canvas->Layout();
+    engine::Trace::Emit("ready", {{"name", name}, {"widgets", Widgets(under)}});
 }

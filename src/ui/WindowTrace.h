@@ -5,12 +5,16 @@
 // in; when its show has finished, {"event":"ready","name":...,"widgets":[...]} lists what can
 // be pressed on it in screen pixels; when it has hidden, "shown":false. The windows manager
 // owns one and writes the frame's lines from its LateUpdate.
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Trace.h"
 
 class Window;
+namespace engine {
+class GameObject;
+}
 
 class WindowTrace {
 public:
@@ -22,6 +26,11 @@ public:
 
     // The "ready" fields of a window: its name and its clickable widgets.
     static engine::Trace::Fields ReadyFields(Window& window);
+    // The same line for a screen that is no window (the level editor after loading, its palette
+    // and menus once they show): what can be pressed under `under`, listed as a window's.
+    static void EmitReady(const std::string& name, engine::GameObject* under);
+    // The clickable objects under `under` as the "widgets" of a ready line.
+    static engine::Trace::Fields Widgets(engine::GameObject* under);
 
 private:
     struct Pending {
