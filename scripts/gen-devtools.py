@@ -79,7 +79,7 @@ def develop_button():
                        {"type": "CanvasAdjuster"}, {"type": "Canvas", "sortingLayer": "UI", "sortingOrder": 50}],
         "children": [{"name": "SafeArea", "components": [ui.rect(*ui.STRETCH), {"type": "SafeArea"}],
                       "children": [{"name": "DevelopButton",
-                                    "components": [ui.rect((0, 0), (0, 0), (110, 110), (80, 80)),
+                                    "components": [ui.rect((0, 1), (0, 1), (110, 110), (80, -260)),
                                                    {"type": "Image", "sprite": "UI/button_round", "color": "2B3150B0",
                                                     "raycastTarget": True, "preserveAspect": True},
                                                    {"type": "UIButton"}, {"type": "DevelopButton"}],

@@ -122,7 +122,7 @@ TEST_F(LevelsExportTest, AnotherExportReplacesFilesAndTheArchive) {
     EXPECT_EQ(entries.begin()->second, Profile::editor->LoadLevelInfo("1")->info()->GetJSON() + "\n");
 }
 
-TEST_F(LevelsExportTest, OnlyIdsOfLettersDigitsDashAndUnderscoreNameFiles) {
+TEST(LevelsExportNamesTest, OnlyIdsOfLettersDigitsDashAndUnderscoreNameFiles) {
     struct Case {
         std::string id;
         bool safe;
