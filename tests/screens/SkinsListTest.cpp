@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Templates.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "runtime/HelpWindow.h"
 #include "profile/SkinProfile.h"
 #include "screens/ScreensTestSupport.h"
 #include "screens/SkinWindow.h"
@@ -179,5 +185,74 @@ TEST_F(SkinsListTest, TheSkinWindowShowsTheHeaderPartsFirstAndClosesOnOk) {
     EXPECT_FALSE(w->shown());
     EXPECT_TRUE(RunUntil([] { return WindowsManager::isAllWindowsClosed(); }));
 }
+
+// On screens taller than 9:16 the windows' canvas is matched by its width, so one canvas unit
+// is no longer height / 1920 pixels: a finger dragging the strip must still carry it exactly
+// as far as it moved, and the help cloud must know the screen's real half width.
+struct ScreenCase {
+    const char* name;
+    int width, height;
+    float halfWidth;  // half the screen's width in canvas units
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class SkinsListOnScreenTest : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override {
+        screen = std::make_unique<engine::Screen>(GetParam().width, GetParam().height);
+        engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+        if (!Info::IsInited()) {
+            ASSERT_TRUE(Info::Init());
+        }
+        Profile::Init();
+        Profile::CompleteAll();
+        Profile::currentLevelsList.reset();
+        Profile::SetCurrentSkinId("1");
+        // The game's own windows canvas, which fits itself to the screen's shape.
+        ASSERT_NE(engine::Templates::Instantiate("Scenes/WindowsManager"), nullptr);
+    }
+    void TearDown() override {
+        engine.DestroyAll(true);
+        engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+    }
+    void Frames(int n) { enginetest::StepFrames(engine, input, n); }
+    // Where an object is on screen, in pixels.
+    engine::Vector3 OnScreen(engine::GameObject* o) {
+        return WindowsManager::instance()->windowsCanvas->CanvasWorldToScreen(o->position());
+    }
+
+    engine::Engine engine;
+    engine::InputState input;
+    engine::EventSystem events;
+    std::unique_ptr<engine::Screen> screen;
+};
+
+TEST_P(SkinsListOnScreenTest, TheStripFollowsTheFingerPixelForPixel) {
+    engine::GameObject* o = engine::Templates::Instantiate("Windows/SkinsList/SkinsList", WindowsManager::instance()->windowsLayer.get());
+    ASSERT_NE(o, nullptr);
+    auto* list = o->GetComponent<SkinsList>();
+    Frames(8);
+    ASSERT_TRUE(list->creationCompleted());
+    ASSERT_GT(list->skins.size(), 2u);
+    engine::GameObject* first = list->items[0]->gameObject();
+    const engine::Vector3 before = OnScreen(first);
+    // A finger on the strip, moved 300 pixels left in steps and held there.
+    const engine::Vector3 at = OnScreen(o);
+    events.PointerDown(0, at);
+    for (int step = 1; step <= 6; ++step) {
+        events.PointerMove(0, at - engine::Vector3{50.0f * static_cast<float>(step), 0.0f, 0.0f});
+        Frames(1);
+    }
+    Frames(120);  // the strip eases after its target
+    EXPECT_NEAR(OnScreen(first).x - before.x, -300.0f, 1.0f);
+    EXPECT_NEAR(HelpWindow::HalfScreenWidth(), GetParam().halfWidth, 0.5f);
+    events.PointerUp(0, at - engine::Vector3{300.0f, 0.0f, 0.0f});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SkinsListOnScreenTest,
+                         ::testing::Values(ScreenCase{"Tall", 1080, 2340, 540.0f}, ScreenCase{"FullHd", 1080, 1920, 540.0f},
+                                           ScreenCase{"Tablet", 1536, 2048, 720.0f}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
