@@ -131,7 +131,7 @@ def manual_window():
             {"name": "Scroll", "components": [rect(*STRETCH),
                                               {"type": "Image", "color": "00000000", "raycastTarget": True},
                                               {"type": "RectMask"},
-                                              {"type": "ScrollView", "content": "Content", "vertical": True,
+                                              {"type": "ScrollView", "content": "Scroll/Content", "vertical": True,
                                                "horizontal": False}],
              "children": [{"name": "Content", "components": [rect((0, 1), (1, 1), (0, 1920), (0, 0), (0.5, 1))],
                            "children": [
@@ -283,16 +283,16 @@ def skin_picture(skin):
         x, y, r = rng.uniform(0, W), rng.uniform(0, H), rng.uniform(14, 46)
         shapes.append(motif(sid, x, y, r, mix(skin["backgroundColor"], skin["menuFrameColor"], 0.3), rng))
     frame, back = "#" + skin["previewFrameColor"], "#" + skin["previewManualBackColor"]
-    node = (f'<circle cx="112" cy="452" r="46" fill="{back}" stroke="{frame}" stroke-width="10"/>'
-            f'<polygon points="98,430 136,452 98,474" fill="{frame}"/>'
-            f'<rect x="160" y="446" width="150" height="12" rx="6" fill="{frame}" opacity="0.85"/>'
-            f'<polygon points="306,436 330,452 306,468" fill="{frame}" opacity="0.85"/>')
+    # The hero on its begin node, a badge in the lower left corner: no path or arrow, so the
+    # card never reads as a routine of its own under the level preview drawn over it.
+    node = (f'<circle cx="76" cy="486" r="36" fill="{back}" stroke="{frame}" stroke-width="8"/>'
+            f'<polygon points="66,470 94,486 66,502" fill="{frame}"/>')
     body = (f'<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
             f'<rect width="{W}" height="{H}" rx="36" fill="url(#g)"/>'
             f'<g opacity="0.9">{"".join(shapes)}</g>'
             f'<rect x="6" y="6" width="{W - 12}" height="{H - 12}" rx="32" fill="none" stroke="#{skin["menuFrameColor"]}" '
-            f'stroke-width="8" opacity="0.7"/>{node}{hero(372, 440, 44, skin)}')
+            f'stroke-width="8" opacity="0.7"/>{node}{hero(128, 470, 30, skin)}')
     return svg(W, H, body)
 
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/Templates.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CameraView.h"
 #include "level/LevelInfo.h"
 #include "level/SkinInfo.h"
 #include "runtime/NodePath.h"
@@ -10,6 +15,7 @@
 #include "screens/PreviewManualNode.h"
 #include "screens/PreviewRoutinesManager.h"
 #include "screens/ScreensTestSupport.h"
+#include "tasks/TasksWindow.h"
 
 namespace {
 
@@ -108,6 +114,36 @@ TEST_F(LevelPreviewTest, ASkinChangeBlendsAndASecondGoesOnFromTheColoursReached)
     EXPECT_FALSE(m->isBlending());
     EXPECT_EQ(m->previewFrameMaterial->color, s3->previewFrameColor);
     EXPECT_EQ(m->previewManualBackMaterial->color, s3->previewManualBackColor);
+}
+
+TEST_F(LevelPreviewTest, TheTasksWindowDrawsTheLevelOnceOnAPhoneAndATablet) {
+    for (auto size : {std::pair{1080, 1920}, std::pair{1536, 2048}}) {
+        engine::Screen screen(size.first, size.second);
+        Profile::currentLevelsList = Profile::preset;
+        Profile::currentLevel = Profile::preset->LoadLevelInfo("3");
+        ASSERT_TRUE(Profile::currentLevel);
+        TasksWindow* w = TasksWindow::Open(TasksWindow::Mode::Preview);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(WaitShown(w));
+        auto previews = w->gameObject()->GetComponentsInChildren<LevelPreview>(true);
+        ASSERT_EQ(previews.size(), 1u) << size.first;
+        ASSERT_TRUE(RunUntil([&] { return Manager(previews[0]) && Manager(previews[0])->mainRoutine &&
+                                          Manager(previews[0])->mainRoutine->isCreated(); }));
+        Routine* routine = Manager(previews[0])->mainRoutine.get();
+        EXPECT_EQ(routine->gameObject()->GetComponentsInChildren<PreviewNode>(true).size(),
+                  Profile::currentLevel->info()->mainRoutine->nodes.size());
+        // Every piece of the routine is drawn by exactly one view, once.
+        std::map<const engine::Renderer*, int> drawn;
+        for (engine::GameObject* root : engine.roots())
+            for (engine::CameraView* v : root->GetComponentsInChildren<engine::CameraView>())
+                for (engine::Renderer* r : v->Collect()) ++drawn[r];
+        const auto pieces = routine->gameObject()->GetComponentsInChildren<engine::Renderer>();
+        ASSERT_FALSE(pieces.empty());
+        for (engine::Renderer* r : pieces) EXPECT_EQ(drawn[r], 1) << r->gameObject()->name() << " at " << size.first;
+        w->Close();
+        ASSERT_TRUE(RunUntil([] { return WindowsManager::isAllWindowsClosed(); }));
+        Frames(2);
+    }
 }
 
 TEST_F(LevelPreviewTest, NoLevelOrNoNodesMakesNoPreview) {
