@@ -24,8 +24,8 @@ ROWS = [
     [("CompleteAllButton", "DevelopWindow_CompleteAll", ORANGE), ("ResetButton", "DevelopWindow_Reset", RED)],
 ]
 EXPORT = ("SendMailButton", "DevelopWindow_SendMail", ui.GREEN)
-PANEL_W, PANEL_H = 980, 1340
-BUTTON_W, BUTTON_H, ROW_STEP = 440, 128, 150
+PANEL_W, PANEL_H = 980, 1370
+BUTTON_W, BUTTON_H, ROW_STEP = 440, 136, 154
 
 
 def field(name):

@@ -198,5 +198,7 @@ engine::Coroutine DevelopWindow::Export() {
 void DevelopWindow::FailExport(const std::string& reason) {
     exporting_ = false;
     engine::Log::Error(kTag, "export failed: {}", reason);
-    WindowsManager::ShowError(Strings::Text("DevelopWindow_ExportErrorMessage"));
+    // Not the error dialog's usual no-internet sign: the folder is what refused.
+    if (MessageDialog* dialog = WindowsManager::ShowError(Strings::Text("DevelopWindow_ExportErrorMessage")))
+        dialog->kind = MessageDialog::Kind::Lock;
 }

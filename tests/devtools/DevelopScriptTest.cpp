@@ -77,6 +77,20 @@ TEST_F(DevelopScriptTest, TheWindowOpensAtTheIntroAndTheCornerButtonExportsTheEd
     EXPECT_TRUE(fs::is_regular_file(dir_ / "data/levels/editor/editor-level-1.json"));
 }
 
+TEST_F(DevelopScriptTest, CompleteCurrentWinsThePlayUnderWay) {
+    // A new player's intro leads into the first level; the corner button there, then Complete
+    // current: the level is stored as completed and the play ends as a win.
+    const auto lines = Run("12 click DevelopButton\n+1 click CompleteCurrentButton\n+3 quit\n");
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"scene","name":"Level"})",
+                                R"({"event":"window","name":"DevelopWindow","shown":true})",
+                                R"({"event":"save","key":"Preset.Levels"})",
+                                R"({"event":"play","phase":"end","outcome":"win"})",
+                                R"({"event":"window","name":"DevelopWindow","shown":false})",
+                                R"({"event":"window","name":"TasksWindow","shown":true,"mode":"LevelWin"})"},
+                               out_);
+}
+
 TEST_F(DevelopScriptTest, WithoutLevelsOfThePlayersOwnNothingIsPacked) {
     // A message says so, and no archive or folder view follows.
     const auto lines = Run("4 click SendMailButton\n+1 quit\n");
