@@ -186,8 +186,9 @@ void LevelEditor::BindButtons() {
 void LevelEditor::Update() {
     using engine::KeyCode;
     Routine* routine = mainRoutine();
-    // Traced runs learn what can be pressed once the level is on screen.
-    if (!traced_ && routine && routine->isCreated()) {
+    // Traced runs learn what can be pressed once the level is on screen and uncovered.
+    const ScenesManager* scenes = ScenesManager::instance();
+    if (!traced_ && routine && routine->isCreated() && !(scenes && scenes->coverShown())) {
         traced_ = true;
         if (engine::Trace::enabled()) WindowTrace::EmitReady("LevelEditor", ui.get());
     }

@@ -1,0 +1,143 @@
+// The level editor as a player meets it, through the black-box driver: a developer run opens
+// the editor list, a level of it (or a new one from its add item) opens in the editor, a node
+// dragged across another path leaves a Jumper in the stored level, the test play first lists
+// the check's findings, undo brings the stored text back, and back leaves for the list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TraceLines.h"
+#include "engine/Preferences.h"
+#include "level/LevelInfo.h"
+#include "level/NodeInfo.h"
+#include "level/RoutineInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Begin 1 leads to object 4, whose link is left open (a dead end); object 2 leads to end 3,
+// both out of reach. Dragging end 3 from record (-1, 2) to (3, 2) makes the path 2 -> 3 cross
+// the path 1 -> 4 at (0, 2). On 1080 x 1920 with the camera over the begin node at size 10 a
+// world unit is 96 px: end 3 sits at (444, 1152) and the drag ends at (828, 1152).
+const std::string kLevel =
+    "{\"id\":\"1\",\"tsk\":[{\"t\":\"cb\",\"c\":\"=\",\"v\":0}],\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":["
+    "{\"id\":1,\"t\":\"b\",\"x\":0,\"y\":0,\"nxt\":[{\"id\":4,\"e\":\"a\"}]},"
+    "{\"id\":4,\"t\":\"o\",\"x\":0,\"y\":5,\"nxt\":[{\"id\":0,\"e\":\"a\"}]},"
+    "{\"id\":2,\"t\":\"o\",\"x\":-3,\"y\":2,\"nxt\":[{\"id\":3,\"e\":\"a\"}]},"
+    "{\"id\":3,\"t\":\"e\",\"x\":-1,\"y\":2,\"nxt\":[]}],\"dtl\":[],\"enm\":[]}]}";
+const std::string kOpenLevel1 = "6 click EditorButton\n+2 click Level1\n+1.5 click PlayButton\n";
+const std::string kDragAcross = "+3 drag 444 1152 828 1152 0.5\n";
+
+class EditorDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        dir_ = fs::path(::testing::TempDir()) / ("editor-driver-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The editor list holds level 1 with kLevel.
+    void Seed() {
+        auto store = engine::Preferences::Open(dir_ / "data");
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("Editor.Levels",
+                                     "{\"li\":1,\"lvl\":[{\"id\":\"1\",\"s\":0,\"tsk\":[{\"s\":0,\"lv\":0,\"bv\":0}],"
+                                     "\"sh\":{\"id\":\"\",\"s\":0,\"r\":0}}]}"));
+        ASSERT_TRUE(store->SetString("Editor.Level1", kLevel));
+    }
+    std::string Stored(const std::string& key) {
+        auto store = engine::Preferences::Open(dir_ / "data");
+        return store ? store->Get(key).value_or("") : "";
+    }
+    testsupport::ProgramRun Run(const std::string& script) {
+        const fs::path file = dir_ / "script.txt";
+        std::ofstream(file) << script;
+        return testsupport::RunGame("--input " + testsupport::Quote(file.string()) + " --trace --developer --seed 1 --data-dir " +
+                                    testsupport::Quote((dir_ / "data").string()));
+    }
+    static void ExpectTrace(const testsupport::ProgramRun& r, const std::vector<std::string>& lines) {
+        EXPECT_EQ(r.status, 0) << r.err;
+        testsupport::ExpectInOrder(testsupport::TraceLines(r.out), lines, r.out);
+    }
+
+    fs::path dir_;
+};
+
+// The widget names of the first ready line of `name`.
+std::vector<std::string> ReadyWidgets(const testsupport::ProgramRun& r, const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& line : testsupport::TraceLines(r.out))
+        if (line.value("event", "") == "ready" && line.value("name", "") == name) {
+            for (const auto& w : line["widgets"]) names.push_back(w.value("name", ""));
+            break;
+        }
+    return names;
+}
+
+// "id:type>targets" of the stored level's main routine, in node-list order.
+std::string Graph(const std::string& text) {
+    auto level = LevelInfo::Parse(text);
+    if (!level || !level->mainRoutine) return "unreadable";
+    std::string s;
+    for (auto& n : level->mainRoutine->nodes) {
+        s += (s.empty() ? "" : " ") + std::to_string(n->id) + ":" + std::string(ToCode(n->type)) + ">";
+        for (size_t i = 0; i < n->nextNodes.size(); ++i) s += (i ? "," : "") + std::to_string(n->nextNodes[i].id);
+    }
+    return s;
+}
+
+TEST_F(EditorDriverTest, ANodeDraggedAcrossAPathLeavesAJumperInTheStoredLevel) {
+    Seed();
+    const auto r = Run(kOpenLevel1 + kDragAcross + "+1 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelsList"})", R"({"event":"scene","name":"LevelEditor"})",
+                    R"({"event":"ready","name":"LevelEditor"})",
+                    R"({"event":"save","key":"Editor.Level1"})"});
+    EXPECT_EQ(ReadyWidgets(r, "LevelEditor"), (std::vector<std::string>{"BackButton", "UndoButton", "RedoButton", "TestButton"}));
+    const std::string stored = Stored("Editor.Level1");
+    // The jumper (id 5) sits on the later path of the pair, 2 -> 3, turned along it.
+    EXPECT_EQ(Graph(stored), "1:b>4 4:o>0 2:o>5 3:e> 5:j>3") << stored;
+    auto level = LevelInfo::Parse(stored);
+    ASSERT_TRUE(level && level->mainRoutine);
+    const NodeInfo* jumper = level->mainRoutine->GetNodeById(5);
+    ASSERT_NE(jumper, nullptr);
+    EXPECT_FLOAT_EQ(jumper->x, 0.0f);
+    EXPECT_FLOAT_EQ(jumper->y, 2.0f);
+    EXPECT_FLOAT_EQ(level->mainRoutine->GetNodeById(3)->x, 3.0f);
+}
+
+TEST_F(EditorDriverTest, TheTestPlayListsTheFindingsFirstAndUndoBringsTheStoredTextBack) {
+    Seed();
+    const auto r = Run(kOpenLevel1 + kDragAcross + "+0.5 click TestButton\n+1.5 click NoButton\n+1 click UndoButton\n" +
+                       "+1 click TestButton\n+1.5 click YesButton\n+3 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelEditor"})", R"({"event":"save","key":"Editor.Level1"})",
+                    R"({"event":"window","name":"LintDialog","shown":true,)"
+                    R"("text":"The check found problems:\nunreachable 2\nunreachable 3\ndead-end 4 0"})",
+                    R"({"event":"ready","name":"LintDialog"})",
+                    R"({"event":"window","name":"LintDialog","shown":false})",
+                    R"({"event":"save","key":"Editor.Level1"})",
+                    R"({"event":"window","name":"LintDialog","shown":true})",
+                    R"({"event":"play","phase":"start","list":"editor","level":"1","placement":"Level"})",
+                    R"({"event":"scene","name":"Level"})"});
+    EXPECT_EQ(ReadyWidgets(r, "LintDialog"), (std::vector<std::string>{"NoButton", "YesButton"}));
+    // Stored as the editor stores the level it was given.
+    auto seeded = LevelInfo::Parse(kLevel);
+    ASSERT_TRUE(seeded);
+    EXPECT_EQ(Stored("Editor.Level1"), seeded->GetJSON());
+}
+
+TEST_F(EditorDriverTest, TheAddItemMakesANewLevelAndBackLeavesForTheList) {
+    const auto r = Run("6 click EditorButton\n+2 click AddLevel\n+2 key back\n+2 click AddLevel\n+2 click BackButton\n+2 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelsList"})", R"({"event":"save","key":"Editor.Level1"})",
+                    R"({"event":"scene","name":"LevelEditor"})", R"({"event":"scene","name":"LevelsList"})",
+                    R"({"event":"save","key":"Editor.Level2"})", R"({"event":"scene","name":"LevelEditor"})",
+                    R"({"event":"sound","name":"tap"})", R"({"event":"scene","name":"LevelsList"})"});
+    // Opening and leaving changes nothing: the new level is the built-in template.
+    EXPECT_EQ(Graph(Stored("Editor.Level2")), "1:b>0");
+}
+
+}  // namespace
