@@ -79,11 +79,11 @@ def develop_button():
                        {"type": "CanvasAdjuster"}, {"type": "Canvas", "sortingLayer": "UI", "sortingOrder": 50}],
         "children": [{"name": "SafeArea", "components": [ui.rect(*ui.STRETCH), {"type": "SafeArea"}],
                       "children": [{"name": "DevelopButton",
-                                    "components": [ui.rect((0, 1), (0, 1), (110, 110), (80, -260)),
+                                    "components": [ui.rect((0, 1), (0, 1), (96, 96), (66, -250)),
                                                    {"type": "Image", "sprite": "UI/button_round", "color": "2B3150B0",
                                                     "raycastTarget": True, "preserveAspect": True},
                                                    {"type": "UIButton"}, {"type": "DevelopButton"}],
-                                    "children": [ui.icon("Icon", "UI/icon_develop", -44)]}]}]})
+                                    "children": [ui.icon("Icon", "UI/icon_develop", -38)]}]}]})
 
 
 if __name__ == "__main__":

@@ -101,6 +101,26 @@ TEST_F(DevelopWindowTest, ASecondExportPressWhileOneRunsIsIgnored) {
     fs::remove_all(root);
 }
 
+TEST_F(DevelopWindowTest, AnArchiveThatCannotBeWrittenShowsTheErrorAndNoFolder) {
+    const fs::path root = fs::path(::testing::TempDir()) / ("develop-fail-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    engine::Preferences::SetCurrent(engine::Preferences::Open(root));
+    Profile::Init();
+    Profile::custom->AddLevel();
+    // Where the archive goes stands a folder that cannot be deleted.
+    fs::create_directories(root / "levels.zip" / "inside");
+    DevelopWindow* w = Open();
+    Click(w, "sendMailButton");
+    Seconds(0.5f);
+    EXPECT_EQ(ErrorText(), Strings::Text("DevelopWindow_ExportErrorMessage"));
+    EXPECT_TRUE(Events("url").empty());
+    EXPECT_FALSE(w->exporting());
+    // The level files were written before the archive failed.
+    EXPECT_TRUE(fs::is_regular_file(root / "levels/custom/custom-level-1.json"));
+    engine::Preferences::SetCurrent(engine::Preferences::OpenInMemory());
+    fs::remove_all(root);
+}
+
 TEST_F(DevelopWindowTest, CompleteCurrentWithoutACurrentLevelOnlyCloses) {
     Profile::currentLevel.reset();
     DevelopWindow* w = Open();
