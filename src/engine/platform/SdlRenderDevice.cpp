@@ -160,8 +160,62 @@ void SdlRenderDevice::BeforeDraw(const SDL_Rect* cover) {
     SDL_RenderClear(renderer_);
 }
 
+bool SdlRenderDevice::MayShow(const Sprite& s) const {
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+    if (std::fmod(s.angle, 360.0f) == 0.0f) {
+        x0 = s.pivot.x - s.pivotX * s.width;
+        y0 = s.pivot.y - s.pivotY * s.height;
+        x1 = x0 + s.width;
+        y1 = y0 + s.height;
+    } else {
+        // Turned: the circle about the pivot that holds every corner.
+        const float dx = std::max(s.pivotX, 1.0f - s.pivotX) * s.width, dy = std::max(s.pivotY, 1.0f - s.pivotY) * s.height;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        x0 = s.pivot.x - r;
+        y0 = s.pivot.y - r;
+        x1 = s.pivot.x + r;
+        y1 = s.pivot.y + r;
+    }
+    float left = 0.0f, top = 0.0f;
+    float right = static_cast<float>(drawingPicture_ ? drawingPicture_->width : width());
+    float bottom = static_cast<float>(drawingPicture_ ? drawingPicture_->height : height());
+    if (clipped_) {
+        left = std::max(left, static_cast<float>(clipRect_[0]));
+        top = std::max(top, static_cast<float>(clipRect_[1]));
+        right = std::min(right, static_cast<float>(clipRect_[0] + clipRect_[2]));
+        bottom = std::min(bottom, static_cast<float>(clipRect_[1] + clipRect_[3]));
+    }
+    // A pixel of margin for the rounding of whole-pixel copies.
+    return x1 > left - 1.0f && x0 < right + 1.0f && y1 > top - 1.0f && y0 < bottom + 1.0f;
+}
+
+void SdlRenderDevice::CopyUpright(const TextureCache::Entry& e, const SDL_Rect& dst, std::uint8_t alpha) {
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, alpha);
+    const bool opaque = e.opaque && alpha == 255;
+    BeforeDraw(opaque ? &dst : nullptr);
+    // Worth splitting only when the opaque band is most of the picture.
+    const int band = e.opaqueBottom - e.opaqueTop;
+    if (opaque || alpha < 255 || band * 2 < e.height) {
+        SDL_SetTextureBlendMode(e.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+        return;
+    }
+    const SDL_Rect top{0, 0, e.width, e.opaqueTop}, middle{0, e.opaqueTop, e.width, band};
+    const SDL_Rect bottom{0, e.opaqueBottom, e.width, e.height - e.opaqueBottom};
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    for (const SDL_Rect& part : {top, bottom}) {
+        if (part.h <= 0) continue;
+        const SDL_Rect to{dst.x, dst.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, e.texture, &part, &to);
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{dst.x, dst.y + middle.y, middle.w, middle.h};
+    SDL_RenderCopy(renderer_, e.texture, &middle, &to);
+}
+
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
-    if (!Drawable(s.width, s.height, s.color)) return;
+    if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
     bool whole = s.source.x == 0.0f && s.source.y == 0.0f && s.source.width == 1.0f && s.source.height == 1.0f;
     if (!whole && !(s.source.width > 0.0f && s.source.height > 0.0f)) return;
     // A picture of one colour, upright (or turned by half turns): a filled rectangle.
@@ -180,6 +234,8 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
     float fullW = whole ? s.width : s.width / s.source.width;
     float fullH = whole ? s.height : s.height / s.source.height;
     SDL_Color col = ToSdl(s.color);
+    // The tint is baked into a texture of its own (while it fades, its colour alone).
+    const std::uint32_t tint = Pack(col);
     bool turned = std::fmod(s.angle, 360.0f) != 0.0f;
     // Quarter turns and mirrors (most paths and arrows of a flowchart) are baked into a
     // texture of their own and copied upright.
@@ -188,8 +244,8 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
         int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
         int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
         int w = static_cast<int>(std::lround(s.width)), h = static_cast<int>(std::lround(s.height));
-        auto e = textures_->GetExactTinted(s.picture, w, h, Pack(col), orientation);
-        if (e.texture && e.baked == (Pack(col) != 0xFFFFFFFFu)) {
+        auto e = textures_->GetExactTinted(s.picture, w, h, tint, orientation);
+        if (e.texture && e.baked == ((tint | 0xFFu) != 0xFFFFFFFFu)) {
             // The rectangle turned about the pivot: its corners' bounds.
             float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
             float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height, minX = 1e30f, minY = 1e30f;
@@ -200,20 +256,16 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
                 }
             SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), e.width,
                          e.height};
-            SDL_SetTextureColorMod(e.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(e.texture, 255);
-            const bool opaque = e.opaque && col.a == 255;
-            BeforeDraw(opaque ? &dst : nullptr);
-            SDL_SetTextureBlendMode(e.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+            CopyUpright(e, dst, e.alphaBaked ? 255 : col.a);
             return;
         }
     }
     // Upright copies take the tint baked in; turned ones tint through their vertices.
-    std::uint32_t rgba = turned ? 0xFFFFFFFFu : Pack(col);
+    std::uint32_t rgba = turned ? 0xFFFFFFFFu : tint;
     auto e = textures_->GetExactTinted(s.picture, static_cast<int>(std::lround(fullW)), static_cast<int>(std::lround(fullH)), rgba);
     if (!e.texture) return;
-    if (e.baked) col = SDL_Color{255, 255, 255, 255};
+    if (e.baked) col = SDL_Color{255, 255, 255, col.a};
+    if (e.alphaBaked) col.a = 255;
     SDL_Rect src{0, 0, e.width, e.height};
     if (!whole)
         src = {static_cast<int>(std::lround(s.source.x * e.width)), static_cast<int>(std::lround(s.source.y * e.height)),
@@ -227,6 +279,10 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
         if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
             dst.w = src.w;
             dst.h = src.h;
+        }
+        if (whole && dst.w == e.width && dst.h == e.height && col.r == 255 && col.g == 255 && col.b == 255) {
+            CopyUpright(e, dst, col.a);
+            return;
         }
         const bool opaque = e.opaque && col.a == 255;
         BeforeDraw(opaque && src.w == e.width && src.h == e.height ? &dst : nullptr);
@@ -262,7 +318,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
 
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     const Sprite& s = sl.sprite;
-    if (!Drawable(s.width, s.height, s.color)) return;
+    if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
     BeforeDraw();
     Vector3 natural = textures_->NaturalSize(s.picture);
     if (natural.x <= 0.0f || natural.y <= 0.0f) return;
@@ -295,15 +351,22 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         int w = std::max(1, static_cast<int>(std::lround(s.width))), h = std::max(1, static_cast<int>(std::lround(s.height)));
         int x0 = static_cast<int>(std::lround(s.pivot.x - s.pivotX * s.width)), y0 = static_cast<int>(std::lround(s.pivot.y - s.pivotY * s.height));
         const float border[4] = {bl, bt, br, bb};
-        if (sl.fillCenter) {
-            // Composed once at this size with the tint baked in: one fast copy a frame.
+        // A frame (nothing inside its borders) is its eight border pieces: composing it would
+        // only make a large, mostly clear texture to blend.
+        const bool centre = sl.fillCenter && !textures_->ClearCentre(s.picture, border);
+        if (centre) {
+            // Composed once at this size with the tint's colour baked in: one fast copy a frame.
             auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col));
             if (c.texture) {
-                SDL_Color k = c.baked ? SDL_Color{255, 255, 255, 255} : col;
-                SDL_SetTextureColorMod(c.texture, k.r, k.g, k.b);
-                SDL_SetTextureAlphaMod(c.texture, k.a);
-                SDL_SetTextureBlendMode(c.texture, c.opaque && k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_Rect dst{x0, y0, c.width, c.height};
+                const Uint8 alpha = c.alphaBaked ? 255 : col.a;
+                if (c.baked || (col.r == 255 && col.g == 255 && col.b == 255)) {
+                    CopyUpright(c, dst, alpha);
+                    return;
+                }
+                SDL_SetTextureColorMod(c.texture, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(c.texture, alpha);
+                SDL_SetTextureBlendMode(c.texture, c.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderCopy(renderer_, c.texture, nullptr, &dst);
                 return;
             }
@@ -321,7 +384,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
-                if (!sl.fillCenter && i == 1 && j == 1) continue;
+                if (!centre && i == 1 && j == 1) continue;
                 SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
                 SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
                 if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;

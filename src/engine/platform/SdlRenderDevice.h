@@ -79,6 +79,12 @@ private:
     // Runs the clear that BeginFrame put off, unless the draw about to be made is an opaque
     // copy over the whole screen (`cover`), which makes the clear needless.
     void BeforeDraw(const SDL_Rect* cover = nullptr);
+    // Whether a sprite can show on what is being drawn (the screen, a layer or a picture,
+    // inside the clip): one that cannot is not drawn, so its picture is never even made.
+    bool MayShow(const Sprite& s) const;
+    // A 1:1 copy of a texture at `dst` with alpha `alpha`: blended, except for the band of
+    // opaque rows, which is copied as it is when nothing shows through it.
+    void CopyUpright(const TextureCache::Entry& e, const SDL_Rect& dst, std::uint8_t alpha);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

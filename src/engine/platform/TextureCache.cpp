@@ -28,6 +28,8 @@ constexpr int kRastersPerWindow = 6;
 constexpr int kRastersPerFrame = 24;
 constexpr std::uint64_t kWindowFrames = 30;
 constexpr std::uint64_t kKeepFrames = 240;
+// A picture whose alpha changed is taken as fading for this many frames.
+constexpr std::uint64_t kFadeFrames = 60;
 constexpr int kMaxExact = 4096;
 // Exact-size, tinted and composed textures together stay under this many bytes; the least
 // recently drawn go first, and when even that is not enough the size buckets serve.
@@ -51,23 +53,35 @@ void FreePieces(TextureCache::Pieces& p) {
 // more of them.
 constexpr int kBlock = 8;
 
-bool AllOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
+// Finds the band of fully opaque rows of an ARGB8888 surface; all of them for a surface that has
+// no alpha. Returns whether every pixel is opaque.
+bool OpaqueRows(SDL_Surface* s, int& top, int& bottom) {
+    top = bottom = 0;
+    if (!s->format->Amask) {
+        bottom = s->h;
+        return true;
+    }
+    if (s->format->BytesPerPixel != 4) return false;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 px = 0;
-            std::memcpy(&px, row + x * s->format->BytesPerPixel, std::min<int>(4, s->format->BytesPerPixel));
-            if ((px & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
+    const Uint32 amask = s->format->Amask;
+    auto rowOpaque = [s, amask](int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & amask) != amask) return false;
+        return true;
+    };
+    // The longest run of opaque rows.
+    int runStart = 0;
+    for (int y = 0; y <= s->h; ++y) {
+        if (y < s->h && rowOpaque(y)) continue;
+        if (y - runStart > bottom - top) {
+            top = runStart;
+            bottom = y;
         }
+        runStart = y + 1;
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return opaque;
+    return top == 0 && bottom == s->h;
 }
 }  // namespace
 
@@ -111,6 +125,8 @@ void TextureCache::EndFrame() {
         };
         sweep(p->exact);
         sweep(p->composed);
+        for (auto it = p->alphas.begin(); it != p->alphas.end();)
+            it = frame_ - it->second.lastUsed > kKeepFrames ? p->alphas.erase(it) : std::next(it);
         for (auto it = p->steps.begin(); it != p->steps.end();) {
             if (frame_ - it->second.lastUsed > kKeepFrames) {
                 pieceBytes_ -= std::min(pieceBytes_, PieceBytes(it->second.pieces));
@@ -332,8 +348,10 @@ bool TextureCache::SolidColour(std::string_view picture, std::uint32_t& rgb) {
     if (p->broken) return false;
     if (p->solid < 0) {
         p->solid = 0;
-        // Looked at once, small: a picture of one colour is one colour at every size.
-        if (SDL_Surface* s = p->svg ? RasteriseSurface(*p, 16, 16) : nullptr) {
+        // Looked at once, small: a picture of one colour is one colour at every size. A source
+        // of more than a few elements is a drawing, and parsing it costs as much as a raster.
+        const bool few = std::count(p->bytes.begin(), p->bytes.end(), '<') <= 6;
+        if (SDL_Surface* s = p->svg && few ? RasteriseSurface(*p, 16, 16) : nullptr) {
             const Uint32 first = *static_cast<const Uint32*>(s->pixels);
             bool same = (first >> 24) == 255;
             for (int y = 0; y < s->h && same; ++y) {
@@ -349,6 +367,29 @@ bool TextureCache::SolidColour(std::string_view picture, std::uint32_t& rgb) {
     }
     rgb = p->solidRgb;
     return p->solid == 1;
+}
+
+bool TextureCache::ClearCentre(std::string_view picture, const float border[4]) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !(p->natural.x > 0.0f) || !(p->natural.y > 0.0f)) return false;
+    const std::string key = fmt::format("{}|{}|{}|{}", border[0], border[1], border[2], border[3]);
+    if (auto it = p->clearCentres.find(key); it != p->clearCentres.end()) return it->second;
+    bool clear = false;
+    const int w = static_cast<int>(std::lround(p->natural.x)), h = static_cast<int>(std::lround(p->natural.y));
+    // Nine-slice pictures are small; a large one is not worth looking through.
+    SDL_Surface* s = w * h <= 512 * 512 ? RasteriseSurface(*p, w, h) : nullptr;
+    if (s) {
+        const int x0 = static_cast<int>(std::floor(border[0])), y0 = static_cast<int>(std::floor(border[1]));
+        const int x1 = s->w - static_cast<int>(std::floor(border[2])), y1 = s->h - static_cast<int>(std::floor(border[3]));
+        clear = x0 < x1 && y0 < y1;
+        for (int y = std::max(0, y0); y < std::min(s->h, y1) && clear; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = std::max(0, x0); x < std::min(s->w, x1) && clear; ++x) clear = (row[x] >> 24) == 0;
+        }
+        SDL_FreeSurface(s);
+    }
+    p->clearCentres.emplace(key, clear);
+    return clear;
 }
 
 TextureCache::Entry TextureCache::RasteriseBucket(Picture& p, int bucket) {
@@ -416,7 +457,15 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface* surface, std::uint32_
         }
         e.baked = true;
     }
-    e.opaque = AllOpaque(surface);
+    e.opaque = OpaqueRows(surface, e.opaqueTop, e.opaqueBottom);
+    if (e.opaque && surface->format->Amask) {
+        // Without an alpha channel a copy with an alpha (a fading backdrop) takes the software
+        // renderer's whole-surface blend, several times faster than its per-pixel one.
+        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = rgb;
+        }
+    }
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.width = surface->w;
     e.height = surface->h;
@@ -515,21 +564,36 @@ SDL_Surface* TextureCache::Orient(SDL_Surface* src, int orientation) {
     return out;
 }
 
+std::uint32_t TextureCache::TintToBake(Picture& p, const std::string& what, std::uint32_t rgba) {
+    Picture::Alphas& seen = p.alphas[fmt::format("{}#{:06x}", what, rgba >> 8)];
+    const std::uint32_t alpha = rgba & 0xFFu;
+    if (seen.lastUsed != 0 && seen.alpha != alpha) seen.fadingUntil = frame_ + kFadeFrames;
+    seen.alpha = alpha;
+    seen.lastUsed = std::max<std::uint64_t>(frame_, 1);
+    return frame_ < seen.fadingUntil ? (rgba | 0xFFu) : rgba;
+}
+
 TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba,
                                                  int orientation) {
-    if (rgba == 0xFFFFFFFFu && orientation == 0) return GetExact(picture, width, height);
-    if (orientation == 0 && static_cast<long long>(width) * height > kMaxBakedPixels) return GetExact(picture, width, height);
-    if (static_cast<long long>(width) * height > kMaxBakedPixels) return {};
     Picture* p = Lookup(picture);
     if (p->broken) return {};
-    bool plain = orientation == 0;
-    if (!p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact)
-        return plain ? GetExact(picture, width, height) : Entry{};
-    std::string key = fmt::format("t{}x{}#{:08x}o{}", width, height, rgba, orientation);
+    const std::uint32_t bake = TintToBake(*p, fmt::format("t{}x{}o{}", width, height, orientation), rgba);
+    auto plain = [&] {
+        Entry e = GetExact(picture, width, height);
+        e.alphaBaked = (rgba & 0xFFu) == 0xFFu;
+        return e;
+    };
+    if (bake == 0xFFFFFFFFu && orientation == 0) return plain();
+    if (orientation == 0 && static_cast<long long>(width) * height > kMaxBakedPixels) return plain();
+    if (static_cast<long long>(width) * height > kMaxBakedPixels) return {};
+    const bool upright = orientation == 0;
+    if (!p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact) return upright ? plain() : Entry{};
+    std::string key = fmt::format("t{}x{}#{:08x}o{}", width, height, bake, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
-    if (!Budget(*p, width, height)) return plain ? GetExact(picture, width, height) : Entry{};
-    Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), rgba);
+    if (!Budget(*p, width, height)) return upright ? plain() : Entry{};
+    Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), bake);
     if (p->broken || !e.texture) return {};
+    e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
     p->composed.emplace(key, Picture::Exact{e, frame_});
     exactBytes_ += Bytes(e);
     return e;
@@ -539,8 +603,9 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
                                             float scale, std::uint32_t rgba) {
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact) return {};
-    std::string key = fmt::format("s{}x{}|{}|{}|{}|{}|{}#{:08x}", width, height, border[0], border[1], border[2], border[3],
-                                  scale, rgba);
+    const std::string what = fmt::format("s{}x{}|{}|{}|{}|{}|{}", width, height, border[0], border[1], border[2], border[3], scale);
+    const std::uint32_t bake = TintToBake(*p, what, rgba);
+    const std::string key = fmt::format("{}#{:08x}", what, bake);
     if (Entry* e = FindComposed(*p, key)) return *e;
     if (p->natural.x <= 0.0f || p->natural.y <= 0.0f || !Budget(*p, width, height)) return {};
     int bucket = Bucket(std::max(p->natural.x, p->natural.y) * scale);
@@ -573,9 +638,10 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
             SDL_BlitScaled(src, &sr, dst, &dr);
         }
     SDL_FreeSurface(src);
-    Entry e = MakeTexture(dst, rgba);
+    Entry e = MakeTexture(dst, bake);
     if (!e.texture) return {};
-    e.baked = rgba != 0xFFFFFFFFu;
+    e.baked = bake != 0xFFFFFFFFu;
+    e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
     p->composed.emplace(key, Picture::Exact{e, frame_});
     exactBytes_ += Bytes(e);
     return e;

@@ -31,7 +31,12 @@ public:
         int width = 0;                   // texture size in pixels
         int height = 0;
         bool opaque = false;             // every pixel fully opaque: may be copied without blending
-        bool baked = false;              // the tint asked for is already multiplied in
+        bool baked = false;              // the tint's colour asked for is already multiplied in
+        bool alphaBaked = false;         // ... and its alpha (else each copy applies the alpha)
+        // Rows [opaqueTop, opaqueBottom) are fully opaque (a card with rounded corners): they
+        // may be copied without blending, and only the rows above and below blended.
+        int opaqueTop = 0;
+        int opaqueBottom = 0;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -47,7 +52,8 @@ public:
     Entry GetExact(std::string_view picture, int width, int height);
     // GetExact with `tint` multiplied into the pixels (baked), so the software renderer copies
     // it with its fast alpha blend instead of a per-pixel colour modulation. When the budget
-    // says no, the plain texture comes back with baked false.
+    // says no, the plain texture comes back with baked false. A tint whose alpha keeps changing
+    // (a fade) is baked without it (alphaBaked false), so a fade makes no texture per frame.
     // `orientation` turns it too: bit 0 mirror left-right, bit 1 mirror top-bottom, then bits 2-3
     // quarter turns clockwise (the result is height x width for odd turns).
     Entry GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba, int orientation = 0);
@@ -56,6 +62,9 @@ public:
     // caller draws the nine pieces itself.
     Entry GetSliced(std::string_view picture, int width, int height, const float border[4], float scale,
                     std::uint32_t rgba);
+    // Whether a nine-slice picture shows nothing inside its borders (a frame), so that its
+    // middle need not be drawn. Looked at once per picture and borders, at the picture's size.
+    bool ClearCentre(std::string_view picture, const float border[4]);
     // The picture's own size in pixels; zero when missing.
     Vector3 NaturalSize(std::string_view picture);
     // Whether the picture is one opaque colour all over (a plain panel or a dim), and which
@@ -124,6 +133,13 @@ private:
         int recentRasters = 0;                            // exact sizes made in this window
         int solid = -1;                                   // -1 not looked at yet, 0 no, 1 yes
         std::uint32_t solidRgb = 0;
+        std::unordered_map<std::string, bool> clearCentres;  // by borders
+        struct Alphas {
+            std::uint32_t alpha = 0;
+            std::uint64_t fadingUntil = 0;
+            std::uint64_t lastUsed = 0;
+        };
+        std::unordered_map<std::string, Alphas> alphas;   // the alphas asked, by size and colour
     };
     Picture* Lookup(std::string_view picture);
     Entry Rasterise(Picture& p, int width, int height);
@@ -134,6 +150,9 @@ private:
     bool Budget(Picture& p, int width, int height);
     bool EvictOldest();
     Entry* FindComposed(Picture& p, const std::string& key);
+    // The tint to bake into a texture of `what` (its kind and size): all of it, or its colour
+    // alone while the alpha asked for keeps changing.
+    std::uint32_t TintToBake(Picture& p, const std::string& what, std::uint32_t rgba);
     Entry RasteriseBucket(Picture& p, int bucket);
     bool MakePieces(Picture& p, int width, int height, Pieces& out);
 

@@ -288,6 +288,56 @@ TEST_F(SdlDrawingTest, TiledShapesAcrossTheWholeTileMeetTheirNeighbours) {
     }
 }
 
+// A picture that fades (an alpha group over a backdrop) keeps one texture whatever its alpha,
+// and its opaque middle copied as it is looks as a blend of the whole would.
+TEST_F(SdlDrawingTest, AFadingPictureKeepsItsTextureAndBlendsRight) {
+    platform::RenderDevice::Sprite s = Arrow(0);
+    s.picture = "EpisodesList/preset_episode1";  // opaque, with rounded corners
+    s.width = 100;
+    s.height = 150;
+    std::uint32_t solid = 0;
+    for (Color back : {Color::Black(), Color(1, 0, 0)}) {
+        device->BeginFrame(back);
+        device->DrawSprite(s);
+        if (!solid) solid = Pixel(100, 100);
+        EXPECT_EQ(Pixel(100, 100), solid) << "an opaque middle hides what is behind it";
+        EXPECT_EQ(Pixel(50, 25), back == Color::Black() ? 0u : 0xFF0000u) << "the rounded corner shows it";
+        device->Present();
+    }
+    const size_t textures = device->textures().textureCount();
+    for (int frame = 0; frame < 40; ++frame) {
+        device->BeginFrame(Color::Black());
+        s.color = Color(1, 1, 1, 1.0f - frame / 50.0f);
+        device->DrawSprite(s);
+        const int a = static_cast<int>(std::lround(s.color.a * 255.0f));
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>((Pixel(100, 100) >> shift) & 255), static_cast<int>(((solid >> shift) & 255) * a / 255), 2);
+        device->Present();
+    }
+    EXPECT_LE(device->textures().textureCount(), textures + 1);
+}
+
+// What lies off the screen is not drawn, so its picture is never made; a frame's clear middle
+// is left out instead of composing a large, mostly clear texture.
+TEST_F(SdlDrawingTest, NothingIsMadeForWhatCannotShow) {
+    device->BeginFrame(Color(1, 0, 0));
+    platform::RenderDevice::Sprite s = Arrow(0);
+    s.picture = "EpisodesList/preset_episode1";
+    s.pivot = {-200, 100};
+    device->DrawSprite(s);
+    s.pivot = {100, 400};
+    s.angle = 30.0f;
+    device->DrawSprite(s);
+    EXPECT_EQ(device->textures().textureCount(), 0u);
+    platform::RenderDevice::Sprite f = Arrow(0);
+    f.picture = "UI/panel_frame";
+    f.width = f.height = 160;
+    device->DrawSliced(platform::RenderDevice::Sliced::Of(f, 40, 40, 40, 40, 1.0f));
+    EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
+    EXPECT_EQ(Pixel(100, 29), 0xFFFFFFu);  // on the frame's top edge
+    EXPECT_EQ(device->textures().exactBytes(), 0u);
+}
+
 // The clear of a frame waits for its first draw; a draw that does not cover the whole screen
 // still finds the screen cleared around it.
 TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
