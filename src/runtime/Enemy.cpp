@@ -125,8 +125,7 @@ void Enemy::GetNextNode() {
     if (cm && cm->movingAll()) {
         realTime = cm->realTimeSteps();
     } else {
-        const Game* game = GetGame();
-        realTime = game && game->placement == GamePlacement::Manual;
+        realTime = OnRealTime();
     }
     if (realTime) return moveSpeed_ * engine::Time::unscaledDeltaTime();
     if (timeScale == 0.0f) return 0.0f;
@@ -223,10 +222,12 @@ void Enemy::Place(const Vector3& local) { Place(local, charactersManager.get());
 void Enemy::AnimateAll(const Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)()) {
     showTween.Kill();
     engine::GameObject* target = all ? all.get() : gameObject();
+    // On the play's clock: a pause, the start's hold or a frame step must not let a
+    // character finish showing (and start moving) while the play stands still.
     showTween = engine::Tweens::Scale(target, to, duration)
                     .SetEase(ease)
                     .SetDelay(delay)
-                    .SetUnscaled()
+                    .SetUnscaled(OnRealTime())
                     .OnComplete([this, done] {
                         showTween = engine::TweenHandle();
                         (this->*done)();
@@ -394,8 +395,16 @@ void Enemy::DropVisuals() {
 void Enemy::RemoveLater(float seconds) { StartCoroutine(RemoveAfter(seconds)); }
 
 engine::Coroutine Enemy::RemoveAfter(float seconds) {
-    co_await engine::WaitRealSeconds{seconds};
+    if (OnRealTime())
+        co_await engine::WaitRealSeconds{seconds};
+    else
+        co_await engine::WaitSeconds{seconds};
     OnRemove.Invoke(*this);
+}
+
+bool Enemy::OnRealTime() const {
+    const Game* game = GetGame();
+    return game && game->placement == GamePlacement::Manual;
 }
 
 void Enemy::SetMoveParticles(bool playing) {

@@ -160,6 +160,9 @@ private:
     void TouchOthers(CharactersManager* cm);
     // This frame's step at the given time scale, `cm` being its manager (or nullptr).
     float FrameStep(float timeScale, const CharactersManager* cm) const;
+    // Whether this character lives on real time (a manual page's example plays over a screen
+    // that owns the clock); otherwise on the play's clock.
+    bool OnRealTime() const;
     engine::Coroutine RemoveAfter(float seconds);
     void AnimateAll(const engine::Vector3& to, float duration, engine::Ease ease, float delay, void (Enemy::*done)());
 

@@ -228,10 +228,11 @@ void Level::OpenHelp(HelpDetail& detail) {
 
 void Level::CountFrame() {
     // A frame of play is one in which game time ran, whatever the speed: pauses, the start
-    // message and the waits between frame steps do not count, so the same taps on the same
-    // frames give the same report.
+    // message's hold and the waits between frame steps do not count, so the same taps on the
+    // same frames give the same report here and in a headless play. (The frames that build the
+    // routines before the hold are frames of play there too.)
     const long long now = engine::Time::frameCount();
-    if (!levelInfo_ || countedFrame_ == now || engine::Time::deltaTime() <= 0.0f || holdsStart()) return;
+    if (!levelInfo_ || countedFrame_ == now || engine::Time::deltaTime() <= 0.0f) return;
     countedFrame_ = now;
     ++frames_;
 }

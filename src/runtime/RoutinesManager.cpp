@@ -64,3 +64,10 @@ void RoutinesManager::CreateLevelRoutines() {
         }
     }
 }
+
+bool RoutinesManager::AllCreated() const {
+    if (routines.empty()) return false;
+    for (const auto& r : routines)
+        if (const Routine* routine = r.get(); routine && !routine->isCreated()) return false;
+    return true;
+}

@@ -35,6 +35,8 @@ public:
     // Every routine of the game's level, in its order; the level's main routine becomes
     // `mainRoutine`.
     void CreateLevelRoutines();
+    // Whether there are routines and every one of them has finished building.
+    bool AllCreated() const;
     // A hero passed from prevRoutine into nextRoutine through a UnionEnd node.
     virtual void SwitchRoutines(Routine& prevRoutine, Routine& nextRoutine);
 

@@ -27,10 +27,7 @@ bool IsSpeed(int s) { return s == 1 || s == 2 || s == 4; }
 bool UnderWay(const Game& g) {
     const CharactersManager* cm = g.charactersManager.get();
     const RoutinesManager* rm = g.routinesManager.get();
-    if (!cm || !rm || cm->GetAliveHeroesCount() == 0) return false;
-    for (const auto& r : rm->routines)
-        if (const Routine* routine = r.get(); routine && !routine->isCreated()) return false;
-    return true;
+    return cm && rm && cm->GetAliveHeroesCount() > 0 && rm->AllCreated();
 }
 }  // namespace
 

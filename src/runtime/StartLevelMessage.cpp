@@ -3,9 +3,11 @@
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
+#include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "runtime/Game.h"
 #include "runtime/Level.h"
+#include "runtime/RoutinesManager.h"
 
 TIBERON_COMPONENT(StartLevelMessage);
 
@@ -34,7 +36,6 @@ void StartLevelMessage::OnDestroy() {
 }
 
 void StartLevelMessage::Start() {
-    if (Game* g = game.get()) g->SetPaused(true);
     if (Level::firstRun) {
         Level::firstRun = false;
         if (engine::GameObject* c = content.get()) c->SetActive(false);
@@ -49,6 +50,20 @@ void StartLevelMessage::Start() {
                 item->Init();
             }
     }
+}
+
+void StartLevelMessage::LateUpdate() {
+    // The hold starts at the end of the frame after the one that built the last routine: what
+    // the build made (the waves) has started on a frame of play, as it would without a hold,
+    // and from then on nothing waits on frames rather than on game time.
+    if (!holding_ || paused_) return;
+    Game* g = game.get();
+    if (!g || !g->routinesManager || !g->routinesManager->AllCreated()) return;
+    const long long now = engine::Time::frameCount();
+    if (builtFrame_ < 0) builtFrame_ = now;
+    if (now <= builtFrame_) return;
+    paused_ = true;
+    g->SetPaused(true);
 }
 
 void StartLevelMessage::ReleaseAfter(float seconds) {

@@ -1,5 +1,8 @@
 #pragma once
-// StartLevelMessage: holds a level paused at its start until the player taps the overlay. On
+// StartLevelMessage: holds a level paused at its start until the player taps the overlay. The
+// hold begins once every routine is built: the build runs over frames of play, as in a headless
+// play, so a play's frames and what happens on them do not depend on how long the player waited
+// before the tap. On
 // the application's very first level it asks for nothing: the overlay stays hidden and the
 // level starts moving by itself after 0.7 s of real time. While it holds, the level's pause
 // button and the back key do nothing.
@@ -42,11 +45,15 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
+
     engine::Ref<engine::Button> button_;
     engine::ScopedConnection click_;
     engine::TweenHandle timer_;
     bool holding_ = true;
+    bool paused_ = false;        // the hold has stopped the game
+    long long builtFrame_ = -1;  // the frame in which every routine was first seen built
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelSceneTestSupport.h"
+#include "runtime/CharactersManager.h"
 #include "engine/Time.h"
 #include "localization/Strings.h"
 #include "runtime/StartLevelMessage.h"
@@ -124,7 +125,12 @@ TEST_F(LevelSceneTest, LaterLevelsWaitForATapOnTheStartMessage) {
     Seconds(2.0f);
     EXPECT_TRUE(level->startLevelMessage->holding());
     EXPECT_TRUE(level->startLevelMessage->content->activeSelf());
-    EXPECT_LT(game().playTime(), 0.02f) << "held from its first frame";
+    // Held from the frame after the one that built the routines: the hero is not out yet.
+    const float held = game().playTime();
+    EXPECT_LT(held, 0.2f);
+    EXPECT_EQ(game().charactersManager->GetAliveHeroesCount(), 0);
+    Seconds(1.0f);
+    EXPECT_EQ(game().playTime(), held);
     level->OnPauseButtonClick();  // held at the start: no pause window
     EXPECT_EQ(tasks(), nullptr);
     level->startLevelMessage->OnClick();
