@@ -99,9 +99,19 @@ TEST_F(DevelopScriptTest, WithoutLevelsOfThePlayersOwnNothingIsPacked) {
     EXPECT_FALSE(fs::exists(dir_ / "data" / "levels.zip"));
 }
 
-TEST_F(DevelopScriptTest, WithoutTheOptionThereIsNoButtonAndNoWindow) {
-    const auto lines = Run("4 key back\n+4 quit\n", "");
+TEST_F(DevelopScriptTest, WithoutTheOptionThereIsNoButtonAndOnlyTheChordOpensTheWindow) {
+    // Ctrl+D and Shift+D open nothing; Ctrl+Shift+D opens the window, in the level too.
+    auto lines = Run("4 key back\n+2 key ctrl+d\n+0.5 key shift+d\n+1 quit\n", "");
     for (const auto& l : lines) EXPECT_NE(l.value("name", ""), "DevelopWindow") << l.dump();
+    EXPECT_EQ(out_.find("DevelopButton"), std::string::npos);
+
+    fs::remove_all(dir_ / "data");  // a new player again: the intro leads into the first level
+    lines = Run("4 key back\n+2 key ctrl+shift+d\n+1 click CloseButton\n+1 quit\n", "");
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"scene","name":"Level"})",
+                                R"({"event":"window","name":"DevelopWindow","shown":true})",
+                                R"({"event":"window","name":"DevelopWindow","shown":false})"},
+                               out_);
     EXPECT_EQ(out_.find("DevelopButton"), std::string::npos);
 }
 

@@ -85,7 +85,7 @@ std::string ParseLine(const std::string& line, DriverCommand& out) {
         return fmt::format("{} takes {} argument{}: {}", name, form->arguments, form->arguments == 1 ? "" : "s", form->usage);
     if (out.kind == Kind::Key) {
         out.text = args[0];
-        out.sdlKey = DriverScript::KeyFromName(args[0]);
+        out.sdlKey = DriverScript::ChordFromName(args[0], out.modifiers);
         if (!out.sdlKey) return "unknown key \"" + args[0] + "\"";
         return {};
     }
@@ -114,6 +114,30 @@ int DriverScript::KeyFromName(const std::string& name) {
     const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
     if (key == SDLK_UNKNOWN || SdlInputTranslator::MapKey(key) == KeyCode::None) return 0;
     return key;
+}
+
+int DriverScript::ChordFromName(const std::string& name, std::vector<int>& modifiers) {
+    modifiers.clear();
+    const size_t last = name.rfind('+');
+    if (last == std::string::npos || name.size() == 1) return KeyFromName(name);
+    if (last + 1 == name.size()) return 0;
+    size_t start = 0;
+    while (start < last) {
+        const size_t plus = name.find('+', start);
+        std::string part;
+        for (char c : name.substr(start, plus - start))
+            part.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (part == "ctrl" || part == "control")
+            modifiers.push_back(SDLK_LCTRL);
+        else if (part == "shift")
+            modifiers.push_back(SDLK_LSHIFT);
+        else if (part == "alt")
+            modifiers.push_back(SDLK_LALT);
+        else
+            return 0;
+        start = plus + 1;
+    }
+    return KeyFromName(name.substr(last + 1));
 }
 
 std::optional<DriverScript> DriverScript::Parse(std::string_view text, std::string* error) {

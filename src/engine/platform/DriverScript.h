@@ -6,6 +6,7 @@
 //     T drag X1 Y1 X2 Y2 SECONDS
 //     T click NAME              tap the centre of the clickable object NAME once it is on screen
 //     T key back | T key space | T key NAME   (back is the device's back key, Escape here)
+//     T key ctrl+shift+d        a chord: the modifiers (ctrl, shift, alt) held around the key
 //     T shot OUT.png            save the frame drawn at that moment
 //     T quit
 // T is seconds of unscaled game time since start-up, or "+S": S seconds after the previous
@@ -28,6 +29,7 @@ struct DriverCommand {
     double seconds = 0.0;        // drag's length
     std::string text;            // click: the object name; shot: the file; key: the key's name
     int sdlKey = 0;              // key: SDL's key code
+    std::vector<int> modifiers;  // key: SDL key codes held down around it, in order
     int line = 0;                // in the file, for messages
 };
 
@@ -40,6 +42,9 @@ public:
     // The SDL key code of a script key name ("back", "space", "escape", "r", "return", ...);
     // 0 for a name that is no key the game handles.
     static int KeyFromName(const std::string& name);
+    // "ctrl+shift+d": the modifiers' key codes into `modifiers` and the key's code; 0 when a part
+    // is unknown. A name without "+" (or "+" itself) is one key.
+    static int ChordFromName(const std::string& name, std::vector<int>& modifiers);
 };
 
 }  // namespace engine::platform

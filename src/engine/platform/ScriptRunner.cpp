@@ -124,6 +124,7 @@ bool ScriptRunner::StartCommand(const DriverCommand& c, double now) {
             busy_ = Busy::Click;
             return TryClick(c, now);
         case Kind::Key:
+            for (int modifier : c.modifiers) Key(modifier, true);
             Key(c.sdlKey, true);
             busy_ = Busy::Key;
             return true;
@@ -150,6 +151,7 @@ bool ScriptRunner::RunDue(double now) {
             break;
         case Busy::Key:
             Key(current_->sdlKey, false);
+            for (auto m = current_->modifiers.rbegin(); m != current_->modifiers.rend(); ++m) Key(*m, false);
             busy_ = Busy::None;
             lastDone_ = now;
             break;

@@ -39,6 +39,20 @@ TEST(DriverScriptTest, ReadsEveryCommandWithItsTimes) {
     EXPECT_EQ(c[10].kind, Kind::Quit);
 }
 
+TEST(DriverScriptTest, AChordHoldsItsModifiersAroundTheKey) {
+    std::string error;
+    auto script = DriverScript::Parse("1 key ctrl+shift+d\n2 key Alt+Return\n3 key d\n", &error);
+    ASSERT_TRUE(script) << error;
+    const auto& c = script->commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].sdlKey, DriverScript::KeyFromName("d"));
+    EXPECT_EQ(c[0].modifiers, (std::vector<int>{DriverScript::KeyFromName("Left Ctrl"), DriverScript::KeyFromName("Left Shift")}));
+    EXPECT_EQ(c[1].sdlKey, DriverScript::KeyFromName("return"));
+    EXPECT_EQ(c[1].modifiers, std::vector<int>{DriverScript::KeyFromName("Left Alt")});
+    EXPECT_TRUE(c[2].modifiers.empty());
+    for (const auto& command : c) EXPECT_NE(command.sdlKey, 0);
+}
+
 TEST(DriverScriptTest, NamesTheLineAndTheProblem) {
     struct Case {
         const char* text;
@@ -57,6 +71,9 @@ TEST(DriverScriptTest, NamesTheLineAndTheProblem) {
         {"1 click", "line 1: click needs an argument: click NAME"},
         {"1 key", "line 1: key takes 1 argument: key NAME"},
         {"1 key F13", "line 1: unknown key \"F13\""},
+        {"1 key ctrl+", "line 1: unknown key \"ctrl+\""},
+        {"1 key hyper+d", "line 1: unknown key \"hyper+d\""},
+        {"1 key ctrl+F13", "line 1: unknown key \"ctrl+F13\""},
         {"1 drag 1 2 3 4 -1", "line 1: bad drag length \"-1\" (seconds)"},
     };
     for (const auto& c : cases) {
