@@ -155,18 +155,18 @@ def lint_dialog():
         return next(c for c in node["components"] if c["type"] == "RectTransform")
 
     panel = find(t, "Panel")
-    rect(panel)["sizeDelta"] = [960, 1180]
-    rect(find(panel, "Icon"))["anchoredPosition"] = [0, 590]
+    rect(panel)["sizeDelta"] = [960, 980]
+    rect(find(panel, "Icon"))["anchoredPosition"] = [0, 490]
     message = find(panel, "Message")
-    rect(message)["sizeDelta"] = [860, 720]
-    rect(message)["anchoredPosition"] = [0, 70]
+    rect(message)["sizeDelta"] = [860, 520]
+    rect(message)["anchoredPosition"] = [0, 60]
     for c in message["components"]:
         if c["type"] == "Text":
             c.update({"fontSize": 40, "alignment": "UpperLeft", "wrap": True, "bestFit": True, "minSize": 22})
     for name, key in (("NoButton", "LevelEditor_KeepEditing"), ("YesButton", "LevelEditor_PlayAnyway")):
         button = find(panel, name)
         rect(button)["sizeDelta"] = [400, 160]
-        rect(button)["anchoredPosition"] = [-215 if name == "NoButton" else 215, -450]
+        rect(button)["anchoredPosition"] = [-215 if name == "NoButton" else 215, -350]
         label = find(button, "Label")
         for c in label["components"]:
             if c["type"] == "LocalizedText":

@@ -23,6 +23,9 @@
 #include "runtime/Game.h"
 #include "runtime/Node.h"
 #include "runtime/Routine.h"
+#include "editor/EditorNodeAlert.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
 using engine::Vector3;
@@ -102,6 +105,59 @@ TEST_F(LevelEditorSceneTest, ALevelWithoutMainRoutineIsLeftUntouched) {
     EXPECT_EQ(editor->mainRoutine(), nullptr);
     EXPECT_EQ(Stored(), before);
     EXPECT_NE(WindowsManager::GetOpenedWindow("ErrorDialog"), nullptr);
+}
+
+TEST_F(LevelEditorSceneTest, TheTestPlayGoesStraightToTheLevelOnlyWhenTheCheckFindsNothing) {
+    LevelEditor* editor = OpenScene();
+    ASSERT_TRUE(editor && editor->mainRoutine());
+    // The new level's begin node leads nowhere: a dead end.
+    editor->OnTestButtonClick();
+    auto* dialog = dynamic_cast<ConfirmDialog*>(WindowsManager::GetOpenedWindow("LintDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->message->text.find("dead-end 1 0"), std::string::npos) << dialog->message->text;
+    EXPECT_NE(ScenesManager::currentScene(), "Level");
+    dialog->OnNoButtonClick();
+    Node* begin = editor->mainRoutine()->GetNodeById(1);
+    EXPECT_NE(begin->gameObject()->GetComponent<EditorNodeAlert>(), nullptr);
+    for (int i = 0; i < 180; ++i) engine.Tick(1.0f / 60.0f);
+    EXPECT_EQ(begin->gameObject()->GetComponent<EditorNodeAlert>(), nullptr);
+    EXPECT_NE(ScenesManager::currentScene(), "Level");
+
+    editor->OnTestButtonClick();
+    dialog = dynamic_cast<ConfirmDialog*>(WindowsManager::GetOpenedWindow("LintDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnYesButtonClick();
+    EXPECT_EQ(ScenesManager::currentScene(), "Level");
+
+    Node* end = editor->AddNode(NodeType::End, Vector3(0, -4, 0));
+    editor->MakePath(begin, 0, end, true);
+    ScenesManager::LoadScene("LevelEditor");
+    for (int i = 0; i < 60; ++i) engine.Tick(1.0f / 60.0f);
+    const int opened = WindowsManager::openedWindowsCount();
+    editor->OnTestButtonClick();
+    EXPECT_EQ(ScenesManager::currentScene(), "Level");
+    EXPECT_EQ(WindowsManager::openedWindowsCount(), opened);
+}
+
+TEST_F(LevelEditorSceneTest, BackEndsAPickThenLetsAMenuCloseThenLeavesForTheList) {
+    LevelEditor* editor = OpenScene();
+    ASSERT_TRUE(editor && editor->mainRoutine());
+    ScenesManager::LoadScene("LevelEditor");
+    editor->StartNodePick(NodePickMode::First);
+    editor->OnBackButtonClick();
+    EXPECT_EQ(editor->nodePickMode, NodePickMode::None);
+    EXPECT_EQ(ScenesManager::currentScene(), "LevelEditor");
+    bool menuShown = true;
+    auto menu = editor->OnBack.Add([&](bool& handled) {
+        if (handled || !menuShown) return;
+        menuShown = false;
+        handled = true;
+    });
+    editor->OnBackButtonClick();
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(ScenesManager::currentScene(), "LevelEditor");
+    editor->OnBackButtonClick();
+    EXPECT_EQ(ScenesManager::currentScene(), "LevelsList");
 }
 
 }  // namespace
