@@ -449,35 +449,51 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
     const int j1 = static_cast<int>(std::ceil((bottom - clipY0) / tileH));
     if (static_cast<long long>(i1 - i0) * (j1 - j0) > 4096) return;  // a mis-set size; never flood the frame
     SDL_Color col = ToSdl(s.color);
-    // The picture is made at a size near the tile's (one of a few per octave), so its pieces may
-    // need stretching to the tile: kept at their own size they would leave a seam (or overlap)
-    // where two tiles meet, most visible on shapes that cross the whole tile.
-    const bool stretched = std::fabs(kx - 1.0f) * static_cast<float>(pieces->width) >= 0.5f ||
-                           std::fabs(ky - 1.0f) * static_cast<float>(pieces->height) >= 0.5f;
-    // Untinted and unstretched onto the offscreen frame itself: what the renderer has queued goes first.
-    const bool direct = !stretched && frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
+    // The picture is made at a size near the tile's (one of a few per octave), so its pieces are
+    // placed at the tile's scale and keep their own size. A piece cut by the picture's edge
+    // goes on across the tile's edge in the neighbouring tile: it keeps to that edge, so the two
+    // parts meet without a seam (or an overlap). Only a piece that reaches both edges (a shape
+    // across the whole tile) is stretched to the tile.
+    auto span = [](float start, float scale, int at, int size, int whole, int& from, int& length) {
+        const bool first = at <= 0, last = at + size >= whole;
+        from = static_cast<int>(std::lround(start + at * scale));
+        length = size;
+        if (first && last) length = static_cast<int>(std::lround(start + (at + size) * scale)) - from;
+        else if (last) from = static_cast<int>(std::lround(start + whole * scale)) - size;
+    };
+    // Untinted onto the offscreen frame itself: what the renderer has queued goes first.
+    const bool direct = frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
     if (direct) SDL_RenderFlush(renderer_);
     SDL_SetTextureColorMod(pieces->texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(pieces->texture, col.a);
     for (int j = j0; j < j1; ++j)
         for (int i = i0; i < i1; ++i) {
-            // The picture's top-left corner in this tile; its pieces keep their own size.
+            // The picture's top-left corner in this tile.
             const float tx = left + i * tileW, ty = bottom - (j + 1) * tileH;
             for (const TextureCache::Pieces::Piece& p : pieces->pieces) {
-                SDL_Rect dst{static_cast<int>(std::lround(tx + p.x * kx)), static_cast<int>(std::lround(ty + p.y * ky)),
-                             p.width, p.height};
-                if (stretched) {
-                    // Both edges from the tile's own scale, so neighbouring tiles meet exactly.
-                    dst.w = static_cast<int>(std::lround(tx + (p.x + p.width) * kx)) - dst.x;
-                    dst.h = static_cast<int>(std::lround(ty + (p.y + p.height) * ky)) - dst.y;
-                    if (dst.w <= 0 || dst.h <= 0) continue;
-                }
+                SDL_Rect dst;
+                span(tx, kx, p.x, p.width, pieces->width, dst.x, dst.w);
+                span(ty, ky, p.y, p.height, pieces->height, dst.y, dst.h);
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                const bool stretch = dst.w != p.width || dst.h != p.height;
                 SDL_Rect src{p.atlasX, p.atlasY, p.width, p.height};
                 // Cut to the area (and the screen), moving the source along.
                 const int dx0 = std::max(dst.x, cx0), dy0 = std::max(dst.y, cy0);
                 const int dx1 = std::min(dst.x + dst.w, cx1), dy1 = std::min(dst.y + dst.h, cy1);
                 if (dx0 >= dx1 || dy0 >= dy1) continue;
-                if (stretched) {
+                if (stretch && direct && p.view) {
+                    // Stretched by pixman: each frame pixel samples the piece where it falls,
+                    // blending its four nearest pixels.
+                    pixman_transform_t scale;
+                    pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(p.width) / dst.w),
+                                                pixman_double_to_fixed(static_cast<double>(p.height) / dst.h));
+                    pixman_image_set_transform(p.view, &scale);
+                    pixman_image_set_filter(p.view, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+                    pixman_image_composite32(PIXMAN_OP_OVER, p.view, nullptr, frame_, dx0 - dst.x, dy0 - dst.y, 0, 0, dx0, dy0,
+                                             dx1 - dx0, dy1 - dy0);
+                    continue;
+                }
+                if (stretch) {
                     // The source part that lands on the cut rectangle, at the piece's scale.
                     const float ux = static_cast<float>(p.width) / static_cast<float>(dst.w);
                     const float uy = static_cast<float>(p.height) / static_cast<float>(dst.h);
@@ -489,6 +505,7 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
                     src = {p.atlasX + sx0, p.atlasY + sy0, sx1 - sx0, sy1 - sy0};
                     dst = {dx0, dy0, dx1 - dx0, dy1 - dy0};
                     SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+                    if (direct) SDL_RenderFlush(renderer_);  // before the next piece goes straight in
                     continue;
                 }
                 src.x += dx0 - dst.x;

@@ -46,6 +46,10 @@ std::size_t PieceBytes(const TextureCache::Pieces& p) {
 void FreePieces(TextureCache::Pieces& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     if (p.premultiplied) pixman_image_unref(p.premultiplied);
+    for (auto& piece : p.pieces) {
+        if (piece.view) pixman_image_unref(piece.view);
+        piece.view = nullptr;
+    }
     p.texture = nullptr;
     p.premultiplied = nullptr;
 }
@@ -286,6 +290,13 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
         }
     }
     out.premultiplied = pixman_image_create_bits(PIXMAN_a8r8g8b8, atlasW, atlasH, out.premultipliedPixels.data(), atlasW * 4);
+    for (auto& pc : out.pieces) {
+        pc.view = pixman_image_create_bits(PIXMAN_a8r8g8b8, pc.width, pc.height,
+                                           out.premultipliedPixels.data() + static_cast<size_t>(pc.atlasY) * atlasW + pc.atlasX,
+                                           atlasW * 4);
+        // Edge pixels repeat outwards, as the software renderer's stretch clamps at the piece.
+        if (pc.view) pixman_image_set_repeat(pc.view, PIXMAN_REPEAT_PAD);
+    }
     out.texture = SDL_CreateTextureFromSurface(renderer_, atlas);
     SDL_FreeSurface(atlas);
     if (!out.texture) {

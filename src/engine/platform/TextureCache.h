@@ -79,6 +79,9 @@ public:
         struct Piece {
             int x = 0, y = 0;   // where the piece sits in the picture, pixels from its top left
             int atlasX = 0, atlasY = 0, width = 0, height = 0;  // where it is in the texture
+            // The piece's own part of the premultiplied pixels, for stretching it with pixman
+            // without reaching into its neighbours in the atlas (owned by the cache).
+            pixman_image* view = nullptr;
         };
         SDL_Texture* texture = nullptr;  // owned by the cache; null when the picture is clear
         // The same pixels with their colours premultiplied by alpha, for compositing straight

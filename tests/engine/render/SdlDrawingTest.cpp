@@ -255,11 +255,15 @@ TEST_F(SdlDrawingTest, TiledBackdropFromItsPiecesMatchesWholeTiles) {
 }
 
 // The tiled picture is made at a size near the tile's, not at it: a shape that crosses the whole
-// tile (a wave) must still meet its copy in the next tile, with neither a gap nor a doubled
-// strip at the joint, as when every tile is drawn whole.
+// tile (a wave), or one cut by the tile's edge (a square that goes on in the next tile), must
+// still meet its copy in the next tile, with neither a gap nor a doubled strip at the joint, as
+// when every tile is drawn whole.
 TEST_F(SdlDrawingTest, TiledShapesAcrossTheWholeTileMeetTheirNeighbours) {
+  for (const char* picture : {"Game/Skin3/Background/layer_2",    // three faint waves across the tile
+                              "Game/Skin1/Background/layer_2"}) {  // faint squares, some over the edge
+    SCOPED_TRACE(picture);
     platform::RenderDevice::Sprite area;
-    area.picture = "Game/Skin3/Background/layer_2";  // three faint waves across the tile
+    area.picture = picture;
     area.pivot = {0, 200};
     area.pivotX = 0.0f;
     area.pivotY = 1.0f;
@@ -286,6 +290,7 @@ TEST_F(SdlDrawingTest, TiledShapesAcrossTheWholeTileMeetTheirNeighbours) {
                 << "tile " << tile << ", column " << x;
         }
     }
+  }
 }
 
 // A picture that fades (an alpha group over a backdrop) keeps one texture whatever its alpha,
