@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "audio/SoundManager.h"
+#include "editor/AddNodesList.h"
+#include "editor/NodeMenu.h"
 #include "camera/EditorCamera.h"
 #include "editor/EditorBack.h"
 #include "editor/EditorNodeAlert.h"
@@ -14,6 +16,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
 #include "engine/platform/InputState.h"
+#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
@@ -108,6 +111,10 @@ void LevelEditor::LoadFields(const engine::TemplateFields& fields) {
     read("undoButton", undoButton_);
     read("redoButton", redoButton_);
     read("backButton", backButton_);
+    read("fullStepButton", fullStepButton_);
+    read("halfStepButton", halfStepButton_);
+    nodeMenu = fields.Get<NodeMenu>("nodeMenu");
+    addNodesList = fields.Get<AddNodesList>("addNodesList");
 }
 
 void LevelEditor::Awake() {
@@ -181,6 +188,8 @@ void LevelEditor::BindButtons() {
     bind(undoButton_, &LevelEditor::OnUndoButtonClick);
     bind(redoButton_, &LevelEditor::OnRedoButtonClick);
     bind(backButton_, &LevelEditor::OnBackButtonClick);
+    bind(fullStepButton_, &LevelEditor::OnFullStepButtonClick);
+    bind(halfStepButton_, &LevelEditor::OnHalfStepButtonClick);
 }
 
 void LevelEditor::Update() {
@@ -215,6 +224,7 @@ void LevelEditor::OnNodeAdd(Routine&, Node& node) { Watch(node); }
 
 void LevelEditor::OnNodeRemove(Routine& routine, Node& node) {
     nodeLinks_.erase(&node);
+    if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
     EditorNodeWrapper* selected = selectedNode.get();
     if (!selected || selected->node.get() != &node) return;
     // A replaced node (same id, another type) stays selected as its replacement; a removed one
@@ -235,12 +245,16 @@ bool LevelEditor::InMainRoutine(const EditorNodeWrapper& w) const {
 
 void LevelEditor::OnNodePress(EditorNodeWrapper& w) {
     if (!InMainRoutine(w)) return;  // nodes of other routines are not edited here
+    if (selectedNode.get() != &w)
+        if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
+    ClosePalette();
     nodeDragged = false;
     selectedNode = &w;
 }
 
 void LevelEditor::OnNodeDrag(EditorNodeWrapper& w) {
     if (!InMainRoutine(w) || nodePickMode != NodePickMode::None) return;
+    if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
     nodeDragged = true;
     if (!dragging_) RemoveJumpers();
     dragging_ = true;
@@ -250,27 +264,60 @@ void LevelEditor::OnNodeRelease(EditorNodeWrapper& w) {
     if (!InMainRoutine(w)) return;
     const bool moved = dragging_;
     dragging_ = false;
+    NodeMenu* menu = nodeMenu.get();
+    if (menu && w.node) menu->PlaceOver(*w.node);
+    if (!nodeDragged) {
+        if (menu) menu->Show(w);
+    }
     if (moved) {
         MakeJumpers();
         Save();
     }
 }
 
+void LevelEditor::OnBackPointerDown() {
+    Deselect();
+    ClosePalette();
+}
+
+void LevelEditor::ClosePalette() {
+    if (AddNodesList* palette = addNodesList.get()) palette->Hide();
+}
+
 void LevelEditor::Deselect() {
     selectedNode.Reset();
+    if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
     StopNodePick();
 }
 
 void LevelEditor::StartNodePick(NodePickMode mode) {
     RemoveJumpers();
     nodePickMode = mode;
+    if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
 }
 
 void LevelEditor::StopNodePick() {
     if (nodePickMode == NodePickMode::None) return;
     nodePickMode = NodePickMode::None;
+    if (EditorNodeWrapper* selected = selectedNode.get())
+        if (NodeMenu* menu = nodeMenu.get()) menu->Show(*selected);
     MakeJumpers();
     Save();
+    OnNodePickStop.Invoke();
+}
+
+void LevelEditor::TraceWidgets(const std::string& opened) const {
+    if (engine::Trace::enabled()) WindowTrace::EmitReady(opened, ui.get());
+}
+
+void LevelEditor::OnFullStepButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    gridStep = 1.0f;
+}
+
+void LevelEditor::OnHalfStepButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    gridStep = 0.5f;
 }
 
 void LevelEditor::PickNode(EditorNodeWrapper& w) {

@@ -24,10 +24,12 @@
 
 class ConfirmDialog;
 class EditorBack;
+class AddNodesList;
 class EditorNodeWrapper;
 class EnemyWaveInfo;
 class Game;
 class Node;
+class NodeMenu;
 class NodePath;
 class Routine;
 class RoutineInfo;
@@ -49,6 +51,8 @@ public:
 
     // A node tapped in Link pick mode.
     engine::CallbackList<EditorNodeWrapper&> OnNodePick;
+    // A pick has ended, with a node or without one (the background was pressed).
+    engine::CallbackList<> OnNodePickStop;
 
     // The back key and the back button, before they leave the editor: a handler that closes
     // something it shows (a menu, the palette) sets the flag, unless an earlier one already did.
@@ -58,6 +62,8 @@ public:
     engine::Ref<EditorBack> back;
     // The editor's widgets (buttons, menus); their clickable rects go into traced runs.
     engine::Ref<engine::GameObject> ui;
+    engine::Ref<NodeMenu> nodeMenu;
+    engine::Ref<AddNodesList> addNodesList;
     engine::Ref<EditorNodeWrapper> selectedNode;
     NodePickMode nodePickMode = NodePickMode::None;
     bool nodeDragged = false;  // the selected node has moved since it was pressed
@@ -108,7 +114,7 @@ public:
     void OnNodePress(EditorNodeWrapper& w);
     void OnNodeDrag(EditorNodeWrapper& w);
     void OnNodeRelease(EditorNodeWrapper& w);
-    void OnBackPointerDown() { Deselect(); }
+    void OnBackPointerDown();
 
     // The check of the main routine, then the test play ("Level"); with problems a
     // "LintDialog" lists them first: Yes plays, No stays with those nodes flashing.
@@ -123,6 +129,12 @@ public:
     void StartNodePick(NodePickMode mode);
     void StopNodePick();
     void PickNode(EditorNodeWrapper& w);
+    // In a traced run, what can be pressed on the editor's widgets now that `opened` (a menu,
+    // the palette) has opened.
+    void TraceWidgets(const std::string& opened) const;
+    // The grid step of node positions: a whole unit or half of one.
+    void OnFullStepButtonClick();
+    void OnHalfStepButtonClick();
     // Whether an undo or redo may run now: not while a node is held or a pick is going on.
     bool CanStepHistory() const { return !dragging_ && nodePickMode == NodePickMode::None; }
 
@@ -155,12 +167,16 @@ private:
     void OnNodeRemove(Routine& routine, Node& node);
     bool InMainRoutine(const EditorNodeWrapper& w) const;
 
+    // The palette closes when a node or the background is pressed (a locked one stays open).
+    void ClosePalette();
+
     engine::ScopedConnection errorLink_;
     engine::ScopedConnection backLink_;
     std::vector<engine::ScopedConnection> buttonLinks_;
     std::vector<engine::ScopedConnection> lintLinks_;
     engine::Ref<engine::GameObject> testButton_, undoButton_, redoButton_, backButton_;
     bool traced_ = false;  // the editor's widgets went into the trace
+    engine::Ref<engine::GameObject> fullStepButton_, halfStepButton_;
     bool dragging_ = false;  // between a node's first drag and its release
     std::vector<engine::ScopedConnection> managerLinks_;
     std::map<const Node*, std::vector<engine::ScopedConnection>> nodeLinks_;
