@@ -49,7 +49,8 @@ void AddNodeButton::Update() {
     LevelEditor* editor = LevelEditor::instance();
     if (!editor) return;
     if (AddNodesList* list = addNodesList.get()) list->Hide();
-    const Vector3 at = Snap(EditorFinger::ToWorld(finger_.screenPosition()), LevelEditor::gridStep);
+    const Vector3 pointer = EditorFinger::ToWorld(finger_.screenPosition());
+    const Vector3 at = Snap(pointer, LevelEditor::gridStep);
     Node* node = editor->AddNode(nodeType, at, -1, {});
     if (!node) {
         down = false;
@@ -59,6 +60,7 @@ void AddNodeButton::Update() {
     // The same finger carries the new node on; being carried out of the palette is a move.
     if (auto* w = node->gameObject()->GetComponent<EditorNodeWrapper>()) {
         w->StartDrag(finger_);
+        w->position = Vector3(pointer.x, pointer.y, w->position.z);  // the node keeps to the finger, not to its first snap
         w->MarkMoved();
     }
     editor->Save();

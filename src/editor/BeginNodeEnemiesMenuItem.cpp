@@ -20,10 +20,13 @@
 TIBERON_COMPONENT(BeginNodeEnemiesMenuItem);
 
 namespace {
-// strings: EnemyType_{Bit|Glitch|Battery|None}
 std::string TypeName(EnemyType type) {
-    const std::string_view name = ToName(type);
-    return Strings::Text("EnemyType_" + std::string(name.empty() ? "None" : name));
+    switch (type) {
+        case EnemyType::Bit: return Strings::Text("EnemyType_Bit");
+        case EnemyType::Glitch: return Strings::Text("EnemyType_Glitch");
+        case EnemyType::Battery: return Strings::Text("EnemyType_Battery");
+        default: return Strings::Text("EnemyType_None");
+    }
 }
 }  // namespace
 

@@ -68,7 +68,8 @@ void EditorNodeWrapper::Update() {
 }
 
 void EditorNodeWrapper::Step() {
-    if (!finger_.Step()) return EndDrag();
+    // The frame the finger lifts still moves the node to where it lifted.
+    const bool held = finger_.Step();
     const Vector3 pointer = finger_.screenPosition();
     Vector3 delta = EditorFinger::ToWorld(pointer) - EditorFinger::ToWorld(prevPos);
     delta.z = 0.0f;
@@ -77,12 +78,14 @@ void EditorNodeWrapper::Step() {
     const float step = LevelEditor::gridStep;
     const Vector3 now = gameObject()->position();
     const Vector3 snapped(Snap(position.x, step), Snap(position.y, step), now.z);
-    if (snapped.x == now.x && snapped.y == now.y) return;
-    moved_ = true;
-    OnDrag.Invoke(*this);
-    gameObject()->SetPosition(snapped);
-    if (Node* n = node.get())
-        if (Routine* r = n->routine.get()) r->ArrangePathes();
+    if (snapped.x != now.x || snapped.y != now.y) {
+        moved_ = true;
+        OnDrag.Invoke(*this);
+        gameObject()->SetPosition(snapped);
+        if (Node* n = node.get())
+            if (Routine* r = n->routine.get()) r->ArrangePathes();
+    }
+    if (!held) EndDrag();
 }
 
 void EditorNodeWrapper::EndDrag() {

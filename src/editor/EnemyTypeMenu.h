@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/FoldingMenu.h"
+#include "engine/CallbackList.h"
 #include "level/EnemyType.h"
 
 class EnemyTypeMenu : public FoldingMenu {
