@@ -63,7 +63,10 @@ void BeginNodeEnemiesMenu::Show(EditorNodeWrapper& w) {
         c->gameObject()->SetActive(true);
         alphaTween_ = engine::Tweens::FloatFrom(owner, [c] { return c->alpha; }, 1.0f, kShowTime, [c](float a) { c->SetAlpha(a); })
                           .SetEase(Ease::OutCubic)
-                          .SetUnscaled();
+                          .SetUnscaled()
+                          .OnComplete([] {
+                              if (LevelEditor* editor = LevelEditor::instance()) editor->TraceWidgets("BeginNodeEnemiesMenu");
+                          });
     }
     if (engine::Image* b = back.get())
         backTween_ = engine::Tweens::FloatFrom(owner, [b] { return b->color.a; }, backAlpha, kShowTime, [b](float a) { b->SetAlpha(a); })

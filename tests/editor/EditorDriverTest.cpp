@@ -1,9 +1,11 @@
 // The level editor as a player meets it, through the black-box driver: a developer run opens
 // the editor list, a level of it (or a new one from its add item) opens in the editor, a node
 // dragged across another path leaves a Jumper in the stored level, the test play first lists
-// the check's findings, undo brings the stored text back, and back leaves for the list.
+// the check's findings, undo brings the stored text back, and back leaves for the list; a new
+// level built from the palette and the node menu plays to a win.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,7 +99,8 @@ TEST_F(EditorDriverTest, ANodeDraggedAcrossAPathLeavesAJumperInTheStoredLevel) {
     ExpectTrace(r, {R"({"event":"scene","name":"LevelsList"})", R"({"event":"scene","name":"LevelEditor"})",
                     R"({"event":"ready","name":"LevelEditor"})",
                     R"({"event":"save","key":"Editor.Level1"})"});
-    EXPECT_EQ(ReadyWidgets(r, "LevelEditor"), (std::vector<std::string>{"BackButton", "UndoButton", "RedoButton", "TestButton"}));
+    EXPECT_EQ(ReadyWidgets(r, "LevelEditor"), (std::vector<std::string>{"ShowButton", "BackButton", "UndoButton", "RedoButton",
+                                                                        "TestButton", "FullStepButton", "HalfStepButton"}));
     const std::string stored = Stored("Editor.Level1");
     // The jumper (id 5) sits on the later path of the pair, 2 -> 3, turned along it.
     EXPECT_EQ(Graph(stored), "1:b>4 4:o>0 2:o>5 3:e> 5:j>3") << stored;
@@ -151,6 +154,30 @@ TEST_F(EditorDriverTest, TheAddItemMakesANewLevelAndBackLeavesForTheList) {
                     R"({"event":"sound","name":"tap"})", R"({"event":"scene","name":"LevelsList"})"});
     // Opening and leaving changes nothing: the new level is the built-in template.
     EXPECT_EQ(Graph(Stored("Editor.Level2")), "1:b>0");
+}
+
+TEST_F(EditorDriverTest, AnEndFromThePaletteLinkedThroughTheNodeMenuPlaysToAWin) {
+    // The palette's first button, AddEnd, spans (23, 233) to (164, 374); the drag starts in its
+    // lower right, clear of the developer button, and carries the End three units below the
+    // begin node (540, 960), to (540, 1248). A tap on the begin node opens its menu; its pick
+    // button and a tap on the End link the two.
+    const auto r = Run("6 click EditorButton\n+2 click AddLevel\n+2 click ShowButton\n+1 drag 140 350 540 1248 0.6\n"
+                       "+1 tap 540 960\n+1 click PickFirstNextNodeButton\n+1 tap 540 1248\n+1 click TestButton\n"
+                       "+3 tap 540 1000\n+6 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelEditor"})", R"({"event":"ready","name":"AddNodesList"})",
+                    R"({"event":"save","key":"Editor.Level1"})", R"({"event":"ready","name":"NodeMenu"})",
+                    R"({"event":"save","key":"Editor.Level1"})",
+                    R"({"event":"play","phase":"start","list":"editor","level":"1","placement":"Level"})",
+                    R"({"event":"play","phase":"end","outcome":"win"})"});
+    const auto palette = ReadyWidgets(r, "AddNodesList");
+    for (const char* name : {"AddObject", "AddAction", "AddCondition", "AddManualCondition", "AddLoop", "AddInput",
+                             "AddManualInput", "AddParallel", "LockButton"})
+        EXPECT_NE(std::find(palette.begin(), palette.end(), name), palette.end()) << name;
+    const auto menu = ReadyWidgets(r, "NodeMenu");
+    for (const char* name : {"RotateButton", "PickFirstNextNodeButton", "ChangeEnemiesButton"})
+        EXPECT_NE(std::find(menu.begin(), menu.end(), name), menu.end()) << name;
+    EXPECT_EQ(std::find(menu.begin(), menu.end(), "RemoveButton"), menu.end());  // node 1 stays
+    EXPECT_EQ(Graph(Stored("Editor.Level1")), "1:b>2 2:e>");
 }
 
 }  // namespace
