@@ -115,6 +115,22 @@ TEST_F(DevelopScriptTest, WithoutTheOptionThereIsNoButtonAndOnlyTheChordOpensThe
     EXPECT_EQ(out_.find("DevelopButton"), std::string::npos);
 }
 
+TEST_F(DevelopScriptTest, ASharedListTheServiceCannotGiveShowsTheErrorOverTheWindow) {
+    // Test runs reach only this machine, so the service's fetch fails: the waiting window goes,
+    // the error dialog comes and the developer window stays.
+    const auto lines = Run("4 click CommonButton\n+2 quit\n", "--developer --lang en");
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"window","name":"WaitingWindow","shown":true})",
+                                R"({"event":"window","name":"ErrorDialog","shown":true,"text":"Could not load the levels. Check your internet connection and try again."})",
+                                R"({"event":"window","name":"WaitingWindow","shown":false})"},
+                               out_);
+    for (const auto& l : lines) {
+        EXPECT_FALSE(l.value("event", "") == "window" && l.value("name", "") == "DevelopWindow" && !l.value("shown", true))
+            << l.dump();
+        EXPECT_NE(l.value("name", ""), "LevelsList") << l.dump();
+    }
+}
+
 TEST_F(DevelopScriptTest, MisspelledOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--developr", "--developer=banana"}) {
         SCOPED_TRACE(args);
