@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "camera/Background.h"
+#include "camera/CameraFraming.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -37,6 +39,9 @@ void Bench::Start() {
     const std::string id = skin ? skin->info().backgroundSkinId : std::string("1");
     if (!engine::Templates::Instantiate("Game/Skin" + id + "/Background"))
         engine::Templates::Instantiate("Game/Skin1/Background");
+    // Framed as a level would frame it, so its fill covers the screen (else a square of it
+    // sits in the middle, behind whatever window is opened).
+    if (Background* bg = Background::instance()) bg->SetCameraOrthoSize(CameraFraming::kMinLevelSize, {});
 
     std::string heading = request_.window.empty() ? std::string(kScene) : request_.window;
     for (const auto& [key, value] : request_.values) heading += " " + key + "=" + value;

@@ -49,6 +49,8 @@ void SkinWindow::OnEnable() {
     }
     copy->SetName("PreviewHeader");
     copy->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    // The tab's title names the tasks window; over a new skin it would only mislead.
+    if (engine::GameObject* title = copy->Find(kHeaderTitle)) title->SetActive(false);
     header = copy->GetComponent<TasksWindowHeader>();
     if (TasksWindowHeader* h = header.get()) {
         // The header's parts come in first.

@@ -14,6 +14,7 @@
 class SkinWindow : public PartsWindow {
 public:
     static constexpr const char* kHeaderTemplate = "Windows/TasksWindow/PreviewHeader";
+    static constexpr const char* kHeaderTitle = "Tab/Title";
 
     engine::Ref<engine::GameObject> headerContainer;
     engine::Ref<TasksWindowHeader> header;

@@ -172,6 +172,7 @@ TEST_F(SkinsListTest, TheSkinWindowShowsTheHeaderPartsFirstAndClosesOnOk) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->header);
     EXPECT_EQ(w->header->gameObject()->name(), "PreviewHeader");
+    EXPECT_FALSE(w->header->gameObject()->Find(SkinWindow::kHeaderTitle)->activeSelf()) << "no tasks title over a new skin";
     ASSERT_FALSE(w->parts.empty());
     EXPECT_EQ(w->parts.front().get(), w->header->windowParts.front().get());
     // The header's skins list found its pieces inside the copy.
