@@ -2,8 +2,8 @@
 """Writes the manual's pages, resources/Levels/Manual/level_N.json.
 
 Page N shows, in one tall main routine, a small example of each of the first N ideas in the
-order the campaign teaches them. A spine of Parallel nodes on the left gives every example a
-hero of its own; each example is a closed loop, so its hero goes round for ever. Every loop
+order the campaign teaches them. A spine of Parallel nodes on the left (a bend below each, for
+the copy that goes on down to start from) gives every example a hero of its own; each example is a closed loop, so its hero goes round for ever. Every loop
 passes a battery-full action (so the heroes, who share one battery, never run dry), and a
 comment above it names the idea. The pages have no help nodes: they are there to be watched and
 tapped. Run it again after editing.
@@ -114,6 +114,13 @@ def page(n):
         a, b = y0 + 2.5, y0 + 5.5
         p.comment(key, -6.2, y0 + 0.3)
         entry = example(p, kind, a, b)
+        if k > 0:
+            # A copy of the hero starts on the node its split leads to, without that node's
+            # action: a bend just below each split, so the copy reaches the next split and
+            # divides there too (else only the first two examples would get a hero).
+            bend = p.node("t", SPINE_X, a - BLOCK + 1.2)
+            p.link(previous, bend)
+            previous = bend
         last = k == n - 1
         spine = p.node("t" if last else "pl", SPINE_X, a)
         p.link(previous, spine)

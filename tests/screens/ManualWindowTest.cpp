@@ -107,6 +107,21 @@ TEST_F(ManualWindowTest, APageBuildsUnderTheCoverAndItsExamplesRunOnRealTime) {
     engine::Time::SetTimeScale(1.0f);
 }
 
+TEST_F(ManualWindowTest, EveryExampleOfAPageGetsAHeroOfItsOwn) {
+    // The copy that goes on down the spine must divide again at every split, so the last
+    // example of the longest page is reached too.
+    for (int page : {3, 8}) {
+        ManualWindow* w = Open(page);
+        ASSERT_TRUE(WaitShown(w)) << page;
+        ASSERT_TRUE(w->game) << page;
+        CharactersManager* cm = w->game->charactersManager.get();
+        EXPECT_TRUE(RunUntil([cm, page] { return cm->GetAliveHeroesCount() == page; }, 20.0f))
+            << "page " << page << ": " << cm->GetAliveHeroesCount() << " heroes";
+        w->Close();
+        ASSERT_TRUE(RunUntil([] { return WindowsManager::isAllWindowsClosed(); }));
+    }
+}
+
 TEST_F(ManualWindowTest, AnExampleThatEndsNeverStopsTheClockAndStartsAgain) {
     ManualWindow* w = Open(1);
     ASSERT_TRUE(WaitShown(w));
