@@ -139,7 +139,12 @@ def icons():
     gear = ('<g fill="#fff">' + "".join(
         f'<rect x="56" y="6" width="16" height="26" rx="4" transform="rotate({a} 64 64)"/>' for a in range(0, 360, 45))
         + '</g><circle cx="64" cy="64" r="34" fill="none" stroke="#fff" stroke-width="16"/>')
-    for name, body in {"settings": gear, "sound_on": speaker + waves, "sound_off": speaker + cross, "music_on": note,
+    # An eye whose iris holds the three primaries: the colour-blind looks.
+    eye = ('<path d="M8,64 Q64,4 120,64 Q64,124 8,64 Z" fill="none" stroke="#fff" stroke-width="9" '
+           'stroke-linejoin="round"/><circle cx="64" cy="64" r="26" fill="#fff"/>'
+           '<circle cx="55" cy="57" r="8" fill="#E2473F"/><circle cx="73" cy="57" r="8" fill="#3FA34D"/>'
+           '<circle cx="64" cy="73" r="8" fill="#3F6FE2"/>')
+    for name, body in {"settings": gear, "colours": eye, "sound_on": speaker + waves, "sound_off": speaker + cross, "music_on": note,
                        "music_off": note + slash, "manual": book, "about": info, "gdpr": shield,
                        "games": games}.items():
         write(f"Windows/SettingsWindow/icon_{name}.svg", svg(128, 128, body))
@@ -155,7 +160,7 @@ def switch_button(name, x, y, color, children):
             "children": children}
 
 
-def wide_button(name, y, key, sprite, color):
+def wide_button(name, y, key, sprite, color, wrap=True):
     return {"name": name, "components": [rect(*CENTER, (760, 150), (0, y)), {"type": "AlphaGroup"},
                                          {"type": "Image", "sprite": "UI/button", "color": color,
                                           "raycastTarget": True, "imageType": "Sliced", "border": 40},
@@ -164,39 +169,41 @@ def wide_button(name, y, key, sprite, color):
                                                          {"type": "Image", "sprite": sprite, "raycastTarget": False,
                                                           "preserveAspect": True}]},
                          {"name": "Label", "components": [rect(*STRETCH, (-220, -20), (50, 0)),
-                                                          text_comp(46, "FFFFFF", True),
-                                                          {"type": "LocalizedText", "key": key}]}]}
+                                                          text_comp(46, "FFFFFF", True, wrap=wrap)]
+                                                          + ([{"type": "LocalizedText", "key": key}] if key else [])}]}
 
 
 def settings_window():
     S = "Windows/SettingsWindow/icon_"
     panel_children = [
-        {"name": "Title", "components": label("SettingsWindow_Title", 72, 760, 120, (0, 600), bold=True, part="Alpha")},
-        switch_button("LanguageButton", -260, 380, "4C7BE0", [
+        {"name": "Title", "components": label("SettingsWindow_Title", 72, 760, 120, (0, 640), bold=True, part="Alpha")},
+        switch_button("LanguageButton", -260, 430, "4C7BE0", [
             {"name": "Icon", "components": [rect(*STRETCH, (-70, -70)),
                                             {"type": "Image", "sprite": "Windows/LanguagesWindow/language_en",
                                              "raycastTarget": False, "preserveAspect": True}]},
             {"name": "Flash", "components": [rect(*STRETCH, (-70, -70)), {"type": "AlphaGroup", "alpha": 0},
                                              {"type": "Image", "sprite": "Windows/LanguagesWindow/language_en",
                                               "raycastTarget": False, "preserveAspect": True}]}]),
-        switch_button("SoundButton", 0, 380, "F29C38", [
+        switch_button("SoundButton", 0, 430, "F29C38", [
             icon("SoundOn", S + "sound_on", -80), icon("SoundOff", S + "sound_off", -80),
             {"name": "Flash", "components": [rect(*STRETCH), {"type": "AlphaGroup", "alpha": 0}],
              "children": [icon("SoundOn", S + "sound_on", -80), icon("SoundOff", S + "sound_off", -80)]}]),
-        switch_button("MusicButton", 260, 380, "9B59D0", [
+        switch_button("MusicButton", 260, 430, "9B59D0", [
             icon("MusicOn", S + "music_on", -80), icon("MusicOff", S + "music_off", -80),
             {"name": "Flash", "components": [rect(*STRETCH), {"type": "AlphaGroup", "alpha": 0}],
              "children": [icon("MusicOn", S + "music_on", -80), icon("MusicOff", S + "music_off", -80)]}]),
-        wide_button("ManualButton", 150, "SettingsWindow_Manual", S + "manual", GREEN),
-        wide_button("QuorvexButton", -20, "SettingsWindow_MoreGames", S + "games", "4C7BE0"),
-        wide_button("AboutButton", -190, "SettingsWindow_About", S + "about", "F29C38"),
-        wide_button("GDPRButton", -360, "SettingsWindow_Consent", S + "gdpr", "6C7A99"),
-        {"name": "PrivacyButton", "components": [rect(*CENTER, (760, 90), (0, -500)), {"type": "AlphaGroup"},
+        wide_button("ManualButton", 220, "SettingsWindow_Manual", S + "manual", GREEN),
+        # The label names the look in use (SettingsButtons writes it); a press steps to the next.
+        wide_button("ColourButton", 60, None, S + "colours", "2E9E9A", wrap=False),
+        wide_button("QuorvexButton", -100, "SettingsWindow_MoreGames", S + "games", "4C7BE0"),
+        wide_button("AboutButton", -260, "SettingsWindow_About", S + "about", "F29C38"),
+        wide_button("GDPRButton", -420, "SettingsWindow_Consent", S + "gdpr", "6C7A99"),
+        {"name": "PrivacyButton", "components": [rect(*CENTER, (760, 90), (0, -560)), {"type": "AlphaGroup"},
                                                  {"type": "Image", "color": "00000000", "raycastTarget": True},
                                                  {"type": "Button"}, {"type": "WindowPart", "showingKind": "Alpha"}],
          "children": [{"name": "Label", "components": [rect(*STRETCH), text_comp(38, "4C7BE0"),
                                                        {"type": "LocalizedText", "key": "SettingsWindow_Privacy"}]}]},
-        close_button((400, 620)),
+        close_button((400, 660)),
     ]
     parts = ["Panel"] + [f"Panel/{c['name']}" for c in panel_children]
     btn = "Panel/SettingsButtons/"
@@ -209,7 +216,8 @@ def settings_window():
                         "closeButton": "Panel/CloseButton"},
                        {"type": "SettingsButtons", "languageButton": "Panel/LanguageButton",
                         "soundButton": "Panel/SoundButton", "musicButton": "Panel/MusicButton",
-                        "manualButton": "Panel/ManualButton", "languageIcon": "Panel/LanguageButton/Icon",
+                        "manualButton": "Panel/ManualButton", "colourButton": "Panel/ColourButton",
+                        "colourLabel": "Panel/ColourButton/Label", "languageIcon": "Panel/LanguageButton/Icon",
                         "languageFlashIcon": "Panel/LanguageButton/Flash",
                         "soundOnIcon": "Panel/SoundButton/SoundOn", "soundOffIcon": "Panel/SoundButton/SoundOff",
                         "soundOnFlashIcon": "Panel/SoundButton/Flash/SoundOn",
@@ -218,7 +226,7 @@ def settings_window():
                         "musicOnFlashIcon": "Panel/MusicButton/Flash/MusicOn",
                         "musicOffFlashIcon": "Panel/MusicButton/Flash/MusicOff"}],
         "children": [backdrop(),
-                     {"name": "Panel", "components": [rect(*CENTER, (960, 1400)), {"type": "AlphaGroup"},
+                     {"name": "Panel", "components": [rect(*CENTER, (960, 1480)), {"type": "AlphaGroup"},
                                                       {"type": "WindowPart", "showingKind": "Scale"},
                                                       {"type": "Image", "color": "F5F7FF", "raycastTarget": True,
                                                        "sprite": "UI/panel", "imageType": "Sliced", "border": 40}],

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Trace.h"
 #include "engine/Resources.h"
 #include "level/MyUtils.h"
 
@@ -57,6 +58,7 @@ void ColourVision::SetMode(ColourVisionMode mode) {
     s.mode = mode;
     if (!engine::Preferences::Current().SetString(COLOUR_VISION_VAR_NAME, ModeName(mode)))
         engine::Log::Warn("ColourVision", "could not store the colour-blind setting \"{}\"", ModeName(mode));
+    if (engine::Trace::enabled()) engine::Trace::Emit("colours", {{"mode", std::string(ModeName(mode))}});
     s.onChange.Invoke();
 }
 

@@ -1,10 +1,14 @@
 #include "screens/SettingsButtons.h"
 
+#include <cctype>
+
 #include "audio/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
 #include "engine/ui/Button.h"
+#include "level/ColourVision.h"
 #include "localization/Localizing.h"
+#include "localization/Strings.h"
 #include "screens/LanguagesWindow.h"
 #include "ui/WindowsManager.h"
 
@@ -23,6 +27,8 @@ void SettingsButtons::LoadFields(const engine::TemplateFields& f) {
     soundButton_ = f.Object("soundButton");
     musicButton_ = f.Object("musicButton");
     manualButton_ = f.Object("manualButton");
+    colourButton_ = f.Object("colourButton");
+    if (auto* t = f.Get<engine::Text>("colourLabel")) colourLabel = t;
     if (auto* i = f.Get<engine::Image>("languageIcon")) languageIcon = i;
     if (auto* i = f.Get<engine::Image>("languageFlashIcon")) languageFlashIcon = i;
     soundOnIcon = f.Object("soundOnIcon");
@@ -44,12 +50,30 @@ void SettingsButtons::Awake() {
     bind(soundButton_, &SettingsButtons::OnSoundButtonClick);
     bind(musicButton_, &SettingsButtons::OnMusicButtonClick);
     bind(manualButton_, &SettingsButtons::OnManualButtonClick);
+    bind(colourButton_, &SettingsButtons::OnColourButtonClick);
 }
 
 void SettingsButtons::Start() {
     SetLanguageIcon();
-    links_ += Localizing::OnLanguageChange().Add([this] { SetLanguageIcon(); });
+    links_ += Localizing::OnLanguageChange().Add([this] {
+        SetLanguageIcon();
+        ShowColourMode();
+    });
+    links_ += ColourVision::OnColourVisionChange().Add([this] { ShowColourMode(); });
     UpdateIcons();
+    ShowColourMode();
+}
+
+std::string SettingsButtons::ColourModeText(ColourVisionMode mode) {
+    const std::string_view name = ColourVision::ModeName(mode);
+    std::string key = "ColourVision_";
+    key += static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
+    key += name.substr(1);
+    return Strings::Format("SettingsWindow_Colours", Strings::Text(key));
+}
+
+void SettingsButtons::ShowColourMode() {
+    if (engine::Text* t = colourLabel.get()) t->SetText(ColourModeText(ColourVision::mode()));
 }
 
 void SettingsButtons::SetLanguageIcon() {
@@ -92,4 +116,10 @@ void SettingsButtons::OnMusicButtonClick() {
 void SettingsButtons::OnManualButtonClick() {
     SoundManager::PlaySoundFX("tap");
     WindowsManager::ShowWindow("ManualWindow");
+}
+
+void SettingsButtons::OnColourButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    // Stored and announced by the setting itself; the label follows its change.
+    ColourVision::SetMode(ColourVision::Next(ColourVision::mode()));
 }

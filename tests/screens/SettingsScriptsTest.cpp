@@ -67,6 +67,19 @@ TEST_F(SettingsScriptTest, SwitchesSaveAndTheTapFollowsTheSound) {
     EXPECT_EQ(got, want) << out_;
 }
 
+TEST_F(SettingsScriptTest, TheColourButtonStepsThroughTheLooksAndTheNextRunKeepsTheChoice) {
+    auto lines = Run("SettingsWindow", "1.5 click ColourButton\n+0.3 click ColourButton\n+0.5 quit\n");
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"sound","name":"tap"})", R"({"event":"save","key":"ColourBlind"})",
+                                R"({"event":"colours","mode":"protan"})", R"({"event":"colours","mode":"deutan"})"},
+                               out_);
+    // The stored look is where the next run's switch starts; after tritan comes the ordinary look.
+    lines = Run("SettingsWindow", "1.5 click ColourButton\n+0.3 click ColourButton\n+0.5 quit\n");
+    std::vector<std::string> modes;
+    for (const auto& l : Events(lines, "colours")) modes.push_back(l.value("mode", ""));
+    EXPECT_EQ(modes, (std::vector<std::string>{"tritan", "off"})) << out_;
+}
+
 TEST_F(SettingsScriptTest, ChoosingALanguageStoresItAndTheCurrentOneChangesNothing) {
     // Button1 is Russian (the table's order); Button0, English, is the current language.
     auto lines = Run("SettingsWindow", "1.5 click LanguageButton\n+1 click Button1\n+1.5 quit\n");
@@ -102,9 +115,9 @@ TEST_F(SettingsScriptTest, TheLanguagesGridHasOneButtonPerLanguageAtTheButtonsHe
         if (n == "Button6") lastRowY = y;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Button0", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6"}));
-    // The grid is centred on the language button's height: on a 1080 x 1920 screen that is 380
+    // The grid is centred on the language button's height: on a 1080 x 1920 screen that is 430
     // canvas units above the middle.
-    EXPECT_NEAR((firstRowY + lastRowY) / 2, 960.0f - 380.0f, 2.0f) << out_;
+    EXPECT_NEAR((firstRowY + lastRowY) / 2, 960.0f - 430.0f, 2.0f) << out_;
 }
 
 TEST_F(SettingsScriptTest, LinksOpenOnlyTheirPagesAndTheConsentButtonNeedsTheEea) {
