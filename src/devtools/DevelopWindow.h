@@ -9,9 +9,9 @@
 // step fails (no store on the device, a folder or file that cannot be written, an archive
 // libzip could not close) the error dialog says so and no folder is shown.
 //
-// Template fields: "title" (Text) and one object with a Button per handler, named as the
-// handler's button in lower camel case ("editorButton", "sendMailButton", ...), plus
-// "closeButton" and the CenterWindow fields.
+// Template fields: one object with a Button per handler, named as the handler's button in
+// lower camel case ("editorButton", "sendMailButton", ..., "closeButton"), plus the
+// CenterWindow fields.
 #include <filesystem>
 #include <map>
 #include <memory>
