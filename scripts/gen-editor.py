@@ -99,7 +99,7 @@ def grid_tile():
 
 def marker(name, picture):
     return {"name": name, "components": [],
-            "children": [{"name": "Picture", "position": [0, 0, 0], "scale": [0.85, 0.85, 1], "components": [
+            "children": [{"name": "Picture", "position": [0, 0, 0], "scale": [1.25, 1.25, 1], "components": [
                 {"type": "SpriteRenderer", "sprite": CHARACTERS + picture, "sortingLayer": "Nodes", "sortingOrder": 10}]}]}
 
 

@@ -133,14 +133,15 @@ TEST_F(EditorDriverTest, TheTestPlayListsTheFindingsFirstAndUndoBringsTheStoredT
     EXPECT_EQ(Stored("Editor.Level1"), seeded->GetJSON());
 }
 
-TEST_F(EditorDriverTest, UndoStepsOutliveATestPlay) {
+TEST_F(EditorDriverTest, UndoAndRedoKeysWorkOnStepsThatOutliveATestPlay) {
     Seed();
     // Out of the play by its pause window's exit, which leads back to the editor.
     const auto r = Run(kOpenLevel1 + kDragAcross + "+0.5 click TestButton\n+1.5 click YesButton\n+3 click Content\n+0.5 key back\n" +
-                       "+1.5 click ExitButton\n+3 click UndoButton\n+1 quit\n");
+                       "+1.5 click ExitButton\n+3 key ctrl+z\n+0.5 key ctrl+shift+z\n+0.5 key ctrl+z\n+1 quit\n");
     ExpectTrace(r, {R"({"event":"save","key":"Editor.Level1"})", R"({"event":"scene","name":"Level"})",
                     R"({"event":"window","name":"TasksWindow","shown":true,"mode":"Pause"})",
-                    R"({"event":"scene","name":"LevelEditor"})", R"({"event":"save","key":"Editor.Level1"})"});
+                    R"({"event":"scene","name":"LevelEditor"})", R"({"event":"save","key":"Editor.Level1"})",
+                    R"({"event":"save","key":"Editor.Level1"})", R"({"event":"save","key":"Editor.Level1"})"});
     auto seeded = LevelInfo::Parse(kLevel);
     ASSERT_TRUE(seeded);
     EXPECT_EQ(Stored("Editor.Level1"), seeded->GetJSON());

@@ -10,11 +10,15 @@
 
 #include "EditorTestSupport.h"
 #include "camera/EditorCamera.h"
+#include "editor/ConnectionLine.h"
+#include "editor/ConnectionPoint.h"
 #include "editor/EditorBack.h"
 #include "editor/EditorNodeWrapper.h"
 #include "engine/Connection.h"
 #include "engine/platform/InputState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/CircleCollider.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -268,6 +272,59 @@ TEST_F(EditorWrappersTest, AnObjectNodeWearsTheMarkerOfItsWave) {
     editor->SetEnemyWaveForObjectNode(EnemyType::None, 3);
     W(3).UpdateEnemyForObjectNode();
     EXPECT_EQ(W(3).enemy.get(), nullptr);
+}
+
+TEST_F(EditorWrappersTest, AConnectionLineIsDrawnFromAPointToOneOfTheOtherDirection) {
+    OpenLevel();
+    auto point = [](const char* name, Vector3 at, ConnectionPoint::Direction direction) {
+        engine::GameObject* o = engine::GameObject::Create(name);
+        o->SetPosition(at);
+        o->AddComponent<engine::CircleCollider>()->radius = 0.5f;
+        auto* p = o->AddComponent<ConnectionPoint>();
+        p->direction = direction;
+        return p;
+    };
+    ConnectionPoint* out = point("Out", Vector3(-3, -3, 0), ConnectionPoint::Direction::Out);
+    ConnectionPoint* otherOut = point("OtherOut", Vector3(0, -6, 0), ConnectionPoint::Direction::Out);
+    ConnectionPoint* in = point("In", Vector3(3, -3, 0), ConnectionPoint::Direction::In);
+    engine::GameObject* lineObject = engine::GameObject::Create("Line");
+    lineObject->AddComponent<engine::LineRenderer>();
+    auto* line = lineObject->AddComponent<ConnectionLine>();
+    line->SetFromPoint(out);
+    EXPECT_EQ(out->line.get(), line);
+    EXPECT_FALSE(in->isConnected());
+
+    // Dragged over a point of the same direction first: nothing joins there.
+    MouseDown(ScreenOf(Vector3(-3, -3, 0)));
+    MouseTo(ScreenOf(Vector3(-3, -3, 0)), ScreenOf(Vector3(0, -6, 0)));
+    EXPECT_EQ(ConnectionPoint::dragPoint.get(), out);
+    EXPECT_EQ(ConnectionPoint::overPoint.get(), nullptr);
+    ASSERT_EQ(line->lineRenderer->positions.size(), 2u);
+    EXPECT_NEAR(line->lineRenderer->positions[1].x, 0.0f, 1e-3f);
+    MouseTo(ScreenOf(Vector3(0, -6, 0)), ScreenOf(Vector3(3, -3, 0)));
+    EXPECT_EQ(ConnectionPoint::overPoint.get(), in);
+    MouseUp();
+    EXPECT_EQ(ConnectionPoint::dragPoint.get(), nullptr);
+    EXPECT_EQ(line->toPoint(), in);
+    EXPECT_EQ(in->line.get(), line);
+    EXPECT_FALSE(otherOut->isConnected());
+    Frame();
+    EXPECT_NEAR(line->lineRenderer->positions[0].x, -3.0f, 1e-3f);
+    EXPECT_NEAR(line->lineRenderer->positions[1].x, 3.0f, 1e-3f);
+    // No level data changed, and the plane did not pan under the drag.
+    EXPECT_EQ(Graph(), "1:b>2 2:e> 3:o>0");
+
+    // A second line is not taken by an In point that holds one already.
+    engine::GameObject* secondObject = engine::GameObject::Create("Second");
+    secondObject->AddComponent<engine::LineRenderer>();
+    auto* second = secondObject->AddComponent<ConnectionLine>();
+    second->SetFromPoint(otherOut);
+    MouseDown(ScreenOf(Vector3(0, -6, 0)));
+    MouseTo(ScreenOf(Vector3(0, -6, 0)), ScreenOf(Vector3(3, -3, 0)));
+    EXPECT_EQ(ConnectionPoint::overPoint.get(), nullptr);
+    MouseUp();
+    EXPECT_EQ(second->toPoint(), nullptr);
+    EXPECT_EQ(in->line.get(), line);
 }
 
 }  // namespace
