@@ -7,11 +7,21 @@ Pictures are SVG in the game's flat, rounded style (skin 1's look: light node fa
 outline on soft backdrops). Backdrop tiles are 1024 px wide and repeat seamlessly, since the
 screens slide them and wrap them every 1024 units. Run it again after editing; it overwrites its
 own files only.
+
+The backdrops and the episode pictures are large: rasterising one takes tens of milliseconds, more
+than a screen may take to open. They also ship rasterised at the sizes a phone (1080 x 1920) and
+a tablet (1536 x 2048) draw them, as QOI files beside the SVG that the game decodes instead (see
+engine/platform/SvgRaster.h). These are made with the game's own rasteriser (`tiberon-tool raster`,
+from build/ or $TIBERON_TOOL) and `qoiconv` (Debian's qoi package); without them the script says
+so and leaves the rasterisations alone, and the game, finding none for the new SVG, rasterises it.
 """
+import glob
 import json
 import math
 import os
 import random
+import shutil
+import subprocess
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 SKINS = {s["id"]: s for s in json.load(open(os.path.join(ROOT, "skins.json"), encoding="utf-8"))["skn"]}
@@ -515,11 +525,55 @@ def gen_pictures():
                       episode_picture(name, ep["s"], ep["id"], locked))
 
 
+# --- rasterisations shipped with the large pictures ----------------------------------------------
+
+SCREENS = [(1080, 1920), (1536, 2048)]  # a phone and a tablet; the canvas is 1080 units wide
+CARD_PICTURE = (750, 1090)  # the episode card's picture, in canvas units
+BACKDROP_TILE = 1024        # a backdrop tile's width in canvas units; it is as tall as the screen
+
+
+def device_px(units, screen_width):
+    """Canvas units to device pixels, rounded as the game rounds them (halves away from zero)."""
+    return math.floor(units * screen_width / 1080 + 0.5)
+
+
+def raster_sizes(rel):
+    if rel.endswith("Background"):
+        return [(device_px(BACKDROP_TILE, w), h) for w, h in SCREENS]
+    return [(device_px(CARD_PICTURE[0], w), device_px(CARD_PICTURE[1], w)) for w, h in SCREENS]
+
+
+def large_pictures():
+    out = [f"{folder}/Skin{sid}Background" for folder in ("EpisodesList", "LevelsList") for sid in SKINS]
+    out += sorted(os.path.relpath(f, ROOT)[:-4] for f in glob.glob(os.path.join(ROOT, "EpisodesList", "*_episode*.svg")))
+    return out
+
+
+def gen_rasters():
+    tool = os.environ.get("TIBERON_TOOL") or os.path.join(ROOT, "..", "build", "tiberon-tool")
+    if not os.access(tool, os.X_OK) or not shutil.which("qoiconv"):
+        print("gen-screens: no tiberon-tool (build it, or set TIBERON_TOOL) or no qoiconv (apt-get install qoi): "
+              "the shipped rasterisations are left as they are")
+        return
+    for rel in large_pictures():
+        sizes = raster_sizes(rel)
+        folder, stem = os.path.split(os.path.join(ROOT, rel))
+        for w, h in sizes:
+            for old in glob.glob(os.path.join(folder, f"{stem}@{w}x{h}-*.qoi")):
+                os.remove(old)
+        made = subprocess.run([tool, "raster", rel] + [f"{w}x{h}" for w, h in sizes], check=True,
+                              capture_output=True, text=True).stdout.split()
+        for png in made:
+            subprocess.run(["qoiconv", png, png[:-4] + ".qoi"], check=True, capture_output=True)
+            os.remove(png)
+
+
 def main():
     gen_lobby()
     gen_episodes()
     gen_levels()
     gen_pictures()
+    gen_rasters()
 
 
 if __name__ == "__main__":

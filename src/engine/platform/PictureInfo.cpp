@@ -1,7 +1,7 @@
 #include "engine/platform/PictureInfo.h"
 
 #include <cstdint>
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "engine/Invariant.h"
@@ -21,10 +21,22 @@ float LeadingNumber(const std::string& text) {
     return v && *v > 0.0 ? static_cast<float>(*v) : 0.0f;
 }
 
+// The value of attribute `name` in an opening tag (a regular expression here costs more than
+// reading the rest of the picture's header).
 std::string Attribute(std::string_view tag, const char* name) {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::match_results<std::string_view::const_iterator> m;
-    if (std::regex_search(tag.begin(), tag.end(), m, re)) return m[1].str();
+    const std::string_view key(name);
+    for (size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        size_t i = at + key.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return {};
+        return std::string(tag.substr(i + 1, end - i - 1));
+    }
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/platform/PictureInfo.h"
+#include "engine/platform/SvgRaster.h"
 
 namespace engine::platform {
 
@@ -28,6 +29,8 @@ constexpr int kRastersPerWindow = 6;
 constexpr int kRastersPerFrame = 24;
 constexpr std::uint64_t kWindowFrames = 30;
 constexpr std::uint64_t kKeepFrames = 240;
+// Only pictures of at least this many pixels are looked for among the shipped rasterisations.
+constexpr long long kShippedPixels = 256LL * 256;
 // A picture whose alpha changed is taken as fading for this many frames.
 constexpr std::uint64_t kFadeFrames = 60;
 constexpr int kMaxExact = 4096;
@@ -416,12 +419,18 @@ TextureCache::Entry TextureCache::RasteriseBucket(Picture& p, int bucket) {
 }
 
 SDL_Surface* TextureCache::RasteriseSurface(Picture& p, int w, int h) {
-    SDL_Surface* surface = nullptr;
     if (p.svg) {
-        SDL_RWops* rw = SDL_RWFromConstMem(p.bytes.data(), static_cast<int>(p.bytes.size()));
-        if (rw) surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        if (rw) SDL_RWclose(rw);
-    } else if (p.decoded) {
+        // A large picture at a size it is commonly drawn may come rasterised with the game.
+        SDL_Surface* s = static_cast<long long>(w) * h >= kShippedPixels ? SvgRaster::LoadShipped(p.file, p.bytes, w, h) : nullptr;
+        if (!s) s = SvgRaster::Rasterise(p.bytes, w, h);
+        if (!s) {
+            Log::Warn("Render", "cannot decode picture \"{}\": {}", p.file.string(), IMG_GetError());
+            p.broken = true;
+        }
+        return s;
+    }
+    SDL_Surface* surface = nullptr;
+    if (p.decoded) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, p.decoded->width, p.decoded->height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface)
             for (int y = 0; y < surface->h; ++y)
@@ -438,16 +447,6 @@ SDL_Surface* TextureCache::RasteriseSurface(Picture& p, int w, int h) {
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    // SVGs rasterise with their own aspect; a picture drawn stretched (a path bar) is stretched
-    // here once, so that it is copied 1:1 every frame.
-    if (argb && p.svg && w > 0 && h > 0 && (argb->w != w || argb->h != h)) {
-        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (exact && SDL_SoftStretchLinear(argb, nullptr, exact, nullptr) == 0) {
-            SDL_FreeSurface(argb);
-            return exact;
-        }
-        if (exact) SDL_FreeSurface(exact);
-    }
     return argb;
 }
 
@@ -469,15 +468,16 @@ TextureCache::Entry TextureCache::MakeTexture(SDL_Surface* surface, std::uint32_
         e.baked = true;
     }
     e.opaque = OpaqueRows(surface, e.opaqueTop, e.opaqueBottom);
-    if (e.opaque && surface->format->Amask) {
+    SDL_Surface* rgb = nullptr;
+    if (e.opaque && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         // Without an alpha channel a copy with an alpha (a fading backdrop) takes the software
-        // renderer's whole-surface blend, several times faster than its per-pixel one.
-        if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
-            SDL_FreeSurface(surface);
-            surface = rgb;
-        }
+        // renderer's whole-surface blend, several times faster than its per-pixel one. Every
+        // alpha is 255, so the same pixels read as XRGB.
+        rgb = SDL_CreateRGBSurfaceWithFormatFrom(surface->pixels, surface->w, surface->h, 32, surface->pitch,
+                                                 SDL_PIXELFORMAT_RGB888);
     }
-    e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    e.texture = SDL_CreateTextureFromSurface(renderer_, rgb ? rgb : surface);
+    if (rgb) SDL_FreeSurface(rgb);
     e.width = surface->w;
     e.height = surface->h;
     SDL_FreeSurface(surface);

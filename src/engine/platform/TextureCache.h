@@ -4,8 +4,9 @@
 // 1:1 is both the sharpest and, on the software renderer, by far the cheapest to blit), and for
 // a size bucket (steps of the square root of two) while its size keeps changing, so a growing
 // sprite is rasterised only a handful of times. Exact-size textures not used for a few seconds
-// are dropped. PNG files are loaded once at their own size. A missing or broken picture logs
-// once and draws nothing.
+// are dropped. A large SVG drawn at a size the game ships rasterised (SvgRaster) is decoded
+// from that file instead. PNG files are loaded once at their own size. A missing or broken
+// picture logs once and draws nothing.
 #include <filesystem>
 #include <cstdint>
 #include <memory>
