@@ -52,7 +52,8 @@ def manual_condition(L):
     r.by_id[h]["v"] = str(d)
     L.keys.add("Help_TapToSwitch")
     L.title("LevelTitle_Preset3")
-    L.say("LevelText_TwoWays", -0.8, r.by_id[f["c"]]["y"] + 3, "l")
+    # Under the fork, left of the way to the flag: clear of both branches and their nodes.
+    L.say("LevelText_TwoWays", -0.6, r.by_id[f["c"]]["y"] + 5.5, "l")
     L.tasks(("pt", "<", 10), ("tc", "<=", 1), ("ms", ">=", 7.5))
     L.main()
     L.best(f["c"])

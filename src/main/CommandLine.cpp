@@ -44,3 +44,9 @@ std::string CommandLine::NonEmpty(const Text& text, std::string& out, const char
     out = *text;
     return out.empty() ? problem : std::string();
 }
+
+std::string CommandLine::Lang(const Text& text, std::string& out) {
+    if (!text) return {};
+    out = *text;
+    return out.empty() || out.size() > 8 ? "--lang needs a language code" : std::string();
+}

@@ -23,4 +23,6 @@ public:
     static std::string MaxSeconds(const Text& text, double& out);
     // A non-empty value (a file or a folder); `problem` when it is empty.
     static std::string NonEmpty(const Text& text, std::string& out, const char* problem);
+    // A language code (--lang).
+    static std::string Lang(const Text& text, std::string& out);
 };

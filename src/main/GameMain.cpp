@@ -95,7 +95,7 @@ std::string Parse(const std::vector<std::string>& args, Arguments& out, bool& he
         if (!t || !(*t >= 0.0) || *t > 3600.0) return "--at needs seconds from 0 to 3600";
         out.at = *t;
     }
-    if (lang && ((out.lang = *lang).empty() || out.lang.size() > 8)) return "--lang needs a language code";
+    if (std::string problem = CommandLine::Lang(lang, out.lang); !problem.empty()) return problem;
     if (size && !ScreenSize::Parse(*size, out.width, out.height)) return "--size needs WxH, for example 1080x2340";
     if (config) {
         // Members of the file replace those of resources/config.json for this run.

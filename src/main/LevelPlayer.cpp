@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kUsage =
     "tiberon --play FILE [--runner] [--seed N] [--size WxH] [--taps FILE] [--screenshot OUT.png --at SECONDS] "
-    "[--input SCRIPT [--max-seconds S]] [--colour-blind off|protan|deutan|tritan] [--trace]";
+    "[--input SCRIPT [--max-seconds S]] [--colour-blind off|protan|deutan|tritan] [--lang CODE] [--trace]";
 // Frames a screenshot run may take beyond the asked moment: pauses (help bubbles, the start
 // message) hold play time still, and a moment after the end waits for the tasks window.
 constexpr long long kExtraFrames = 60 * 30;
@@ -65,7 +65,7 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
     CLI::App app("Tiberon level player", "tiberon --play");
     app.set_help_flag();
     std::vector<std::string> play;
-    CommandLine::Text seed, size, taps, screenshot, at, input, maxSeconds;
+    CommandLine::Text seed, size, taps, screenshot, at, input, maxSeconds, lang;
     app.add_option("--play", play)->expected(0, 1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--runner", o.runner);
     CommandLine::AddValue(app, "--seed", seed);
@@ -76,6 +76,7 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
     CommandLine::AddValue(app, "--input", input);
     app.add_flag("--trace", o.trace);
     CommandLine::AddValue(app, "--max-seconds", maxSeconds);
+    CommandLine::AddValue(app, "--lang", lang);
     std::optional<std::string> colourBlind;
     CommandLine::AddValue(app, "--colour-blind", colourBlind);
     if (std::string problem = CommandLine::Parse(app, args); !problem.empty()) {
@@ -90,7 +91,8 @@ std::optional<LevelPlayer::Options> LevelPlayer::ParseArguments(const std::vecto
     for (const std::string& problem : {CommandLine::Seed(seed, o.seed), CommandLine::MaxSeconds(maxSeconds, o.maxSeconds),
                                        CommandLine::NonEmpty(taps, o.tapsFile, "--taps needs a file"),
                                        CommandLine::NonEmpty(screenshot, o.screenshot, "--screenshot needs a file"),
-                                       CommandLine::NonEmpty(input, o.inputFile, "--input needs a script file")})
+                                       CommandLine::NonEmpty(input, o.inputFile, "--input needs a script file"),
+                                       CommandLine::Lang(lang, o.lang)})
         if (!problem.empty()) return fail(problem);
     const bool sized = size.has_value();
     if (size && !ScreenSize::Parse(*size, o.width, o.height)) return fail("--size needs WxH from 16 to 8192, for example 1080x2340");
@@ -129,7 +131,7 @@ LevelPlayer::LevelPlayer(engine::platform::GameLoop& loop, std::shared_ptr<Level
     Level::Configure(levelOptions);
     // The game's persistent objects, straight into the level scene; the profile they build is
     // the in-memory one set by RunLevelPlayer.
-    App::Configure({{}, "Level"});
+    App::Configure({options_.lang, "Level"});
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
     GameScenes::Register(scenes);
     scenes.LoadSceneNow(GameScenes::kBoot);

@@ -46,6 +46,7 @@ public:
         std::string inputFile;   // a script of taps and keys to play offscreen (--input)
         bool trace = false;      // the event trace on standard output
         std::string colourBlind;  // the colour-blind setting to play with (--colour-blind), "" as stored
+        std::string lang;         // the device language to assume (--lang), "" asks the system
         double maxSeconds = 600.0;  // the longest scripted run
         // Nobody taps (a screenshot, a benchmark): the start message and help bubbles let go
         // by themselves.

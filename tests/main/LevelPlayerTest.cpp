@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"BadSize", "--play " + kLevel + " --screenshot x.png --at 1 --size 1080by1920"},
                       BadArguments{"TinySize", "--play " + kLevel + " --screenshot x.png --at 1 --size 4x4"},
                       BadArguments{"BadSeed", "--play " + kLevel + " --seed -3"},
+                      BadArguments{"EmptyLanguage", "--play " + kLevel + " --lang ''"},
                       BadArguments{"TapsInAWindow", "--play " + kLevel + " --taps " + Data("player/tap-left.txt")},
                       BadArguments{"MissingLevel", "--play " + Data("player/no-such-level.json")},
                       BadArguments{"LevelNotJson", "--play " + Data("runtime/not-json.json") + " --screenshot x.png --at 1"},
@@ -92,6 +93,20 @@ TEST_F(LevelPlayerTest, ScreenshotIsAPictureOfTheAskedSize) {
     EXPECT_EQ(PngSize(Slurp(Shot())), std::make_pair(270u, 480u));
     // The report of the play so far comes along.
     EXPECT_EQ(Report(r.out).value("playTime", -1), 2) << r.out;
+}
+
+TEST_F(LevelPlayerTest, TheLanguageOptionChangesTheTextsOnly) {
+    // The same moment in English twice and once in Russian: only the language tells them apart.
+    auto shot = [this](const std::string& lang, const std::string& name) {
+        const std::string out = (dir_ / name).string();
+        const GameRun r = Game("--play " + kLevel + " --seed 1 --screenshot '" + out + "' --at 0.5 --size 270x480 --lang " + lang);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Slurp(out);
+    };
+    const std::string en = shot("en", "en.png"), again = shot("en", "again.png"), ru = shot("ru", "ru.png");
+    ASSERT_FALSE(en.empty());
+    EXPECT_EQ(en, again);
+    EXPECT_NE(en, ru);
 }
 
 TEST_F(LevelPlayerTest, ScriptedTapFlipsTheManualConditionThroughThePointer) {
