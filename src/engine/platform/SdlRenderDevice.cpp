@@ -214,6 +214,82 @@ void SdlRenderDevice::CopyUpright(const TextureCache::Entry& e, const SDL_Rect& 
     SDL_RenderCopy(renderer_, e.texture, &middle, &to);
 }
 
+void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha) {
+    // Cut to the screen (and the clip), moving the source along.
+    int x0 = 0, y0 = 0, x1 = surface_->w, y1 = surface_->h;
+    if (clipped_) {
+        x0 = std::max(x0, clipRect_[0]);
+        y0 = std::max(y0, clipRect_[1]);
+        x1 = std::min(x1, clipRect_[0] + clipRect_[2]);
+        y1 = std::min(y1, clipRect_[1] + clipRect_[3]);
+    }
+    const int dx0 = std::max(dst.x, x0), dy0 = std::max(dst.y, y0);
+    const int dx1 = std::min(dst.x + dst.w, x1), dy1 = std::min(dst.y + dst.h, y1);
+    if (dx0 >= dx1 || dy0 >= dy1) return;
+    src.x += dx0 - dst.x;
+    src.y += dy0 - dst.y;
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
+    if (opaque && alpha == 255) {
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, frame_, src.x, src.y, 0, 0, dx0, dy0, dx1 - dx0, dy1 - dy0);
+        return;
+    }
+    pixman_image_t* mask = nullptr;
+    if (alpha < 255) {
+        const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
+        mask = pixman_image_create_solid_fill(&a);
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, frame_, src.x, src.y, 0, 0, dx0, dy0, dx1 - dx0, dy1 - dy0);
+    if (mask) pixman_image_unref(mask);
+}
+
+bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, float fullH) {
+    const SDL_Color col = ToSdl(s.color);
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
+    const bool turned = std::fmod(s.angle, 360.0f) != 0.0f;
+    if (!turned && !s.flipX && !s.flipY) {
+        const int w = static_cast<int>(std::lround(fullW)), h = static_cast<int>(std::lround(fullH));
+        SDL_Rect src{0, 0, w, h};
+        if (!whole)
+            src = {static_cast<int>(std::lround(s.source.x * w)), static_cast<int>(std::lround(s.source.y * h)),
+                   std::max(1, static_cast<int>(std::lround(s.source.width * w))),
+                   std::max(1, static_cast<int>(std::lround(s.source.height * h)))};
+        // Whole pixels, copied 1:1, as the texture path places them.
+        SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x - s.pivotX * s.width)),
+                     static_cast<int>(std::lround(s.pivot.y - s.pivotY * s.height)),
+                     std::max(1, static_cast<int>(std::lround(s.width))), std::max(1, static_cast<int>(std::lround(s.height)))};
+        if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return false;
+        dst.w = src.w;
+        dst.h = src.h;
+        const TextureCache::Entry e = textures_->GetImage(s.picture, w, h, rgb);
+        if (!e.image) return false;
+        const bool covers = e.opaque && col.a == 255 && whole;
+        BeforeDraw(covers ? &dst : nullptr);
+        CompositeInFrame(e.image, e.opaque, src, dst, col.a);
+        return true;
+    }
+    const float quarters = s.angle / 90.0f;
+    if (!whole || std::fabs(quarters - std::round(quarters)) >= 1e-4f) return false;
+    const int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
+    const int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
+    const TextureCache::Entry e = textures_->GetImage(s.picture, static_cast<int>(std::lround(s.width)),
+                                                      static_cast<int>(std::lround(s.height)), rgb, orientation);
+    if (!e.image) return false;
+    // The rectangle turned about the pivot: its corners' bounds.
+    const float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
+    const float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
+    float minX = 1e30f, minY = 1e30f;
+    for (float lx : {x0, x0 + s.width})
+        for (float ly : {y0, y0 + s.height}) {
+            minX = std::min(minX, lx * cs - ly * sn);
+            minY = std::min(minY, lx * sn + ly * cs);
+        }
+    const SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), e.width,
+                       e.height};
+    BeforeDraw(e.opaque && col.a == 255 ? &dst : nullptr);
+    CompositeInFrame(e.image, e.opaque, SDL_Rect{0, 0, e.width, e.height}, dst, col.a);
+    return true;
+}
+
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
     if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
     bool whole = s.source.x == 0.0f && s.source.y == 0.0f && s.source.width == 1.0f && s.source.height == 1.0f;
@@ -237,6 +313,10 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
     // The tint is baked into a texture of its own (while it fades, its colour alone).
     const std::uint32_t tint = Pack(col);
     bool turned = std::fmod(s.angle, 360.0f) != 0.0f;
+    // On the offscreen frame upright copies (quarter turns and mirrors too) are composited by
+    // pixman from premultiplied pixels, several times faster than the software renderer's
+    // blends; a fading picture keeps its one image and takes its alpha per copy.
+    if (frame_ && !onLayer_ && DrawInFrame(s, whole, fullW, fullH)) return;
     // Quarter turns and mirrors (most paths and arrows of a flowchart) are baked into a
     // texture of their own and copied upright.
     float quarters = s.angle / 90.0f;
@@ -245,7 +325,8 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
         int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
         int w = static_cast<int>(std::lround(s.width)), h = static_cast<int>(std::lround(s.height));
         auto e = textures_->GetExactTinted(s.picture, w, h, tint, orientation);
-        if (e.texture && e.baked == ((tint | 0xFFu) != 0xFFFFFFFFu)) {
+        // Usable when its colour is the tint's: baked in, or white all along.
+        if (e.texture && (e.baked || (tint | 0xFFu) == 0xFFFFFFFFu)) {
             // The rectangle turned about the pivot: its corners' bounds.
             float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
             float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height, minX = 1e30f, minY = 1e30f;
@@ -265,7 +346,8 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
     auto e = textures_->GetExactTinted(s.picture, static_cast<int>(std::lround(fullW)), static_cast<int>(std::lround(fullH)), rgba);
     if (!e.texture) return;
     if (e.baked) col = SDL_Color{255, 255, 255, col.a};
-    if (e.alphaBaked) col.a = 255;
+    // Only an alpha that was asked for can have been baked (turned copies ask for none).
+    if (e.alphaBaked && rgba == tint) col.a = 255;
     SDL_Rect src{0, 0, e.width, e.height};
     if (!whole)
         src = {static_cast<int>(std::lround(s.source.x * e.width)), static_cast<int>(std::lround(s.source.y * e.height)),

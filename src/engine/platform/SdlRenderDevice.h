@@ -79,6 +79,12 @@ private:
     // Runs the clear that BeginFrame put off, unless the draw about to be made is an opaque
     // copy over the whole screen (`cover`), which makes the clear needless.
     void BeforeDraw(const SDL_Rect* cover = nullptr);
+    // Offscreen: draws an upright (or quarter-turned, or mirrored) sprite by compositing its
+    // premultiplied image into the frame; false when it has to go through a texture instead.
+    bool DrawInFrame(const Sprite& s, bool whole, float fullW, float fullH);
+    // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
+    // inside the clip, its alpha multiplied by `alpha`.
+    void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
     // Whether a sprite can show on what is being drawn (the screen, a layer or a picture,
     // inside the clip): one that cannot is not drawn, so its picture is never even made.
     bool MayShow(const Sprite& s) const;

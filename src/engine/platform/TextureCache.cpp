@@ -46,6 +46,13 @@ std::size_t PieceBytes(const TextureCache::Pieces& p) {
     return static_cast<std::size_t>(p.atlasWidth) * p.atlasHeight * 4u * 2u;  // texture and premultiplied copy
 }
 
+void FreeEntry(TextureCache::Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.image) pixman_image_unref(e.image);
+    e.texture = nullptr;
+    e.image = nullptr;
+}
+
 void FreePieces(TextureCache::Pieces& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     if (p.premultiplied) pixman_image_unref(p.premultiplied);
@@ -98,8 +105,7 @@ void TextureCache::Clear() {
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [key, x] : p->exact)
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
-        for (auto& [key, x] : p->composed)
-            if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
+        for (auto& [key, x] : p->composed) FreeEntry(x.entry);
         for (auto& [key, x] : p->steps) FreePieces(x.pieces);
     }
     pictures_.clear();
@@ -123,7 +129,7 @@ void TextureCache::EndFrame() {
             for (auto it = map.begin(); it != map.end();) {
                 if (frame_ - it->second.lastUsed > kKeepFrames) {
                     exactBytes_ -= std::min(exactBytes_, Bytes(it->second.entry));
-                    if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+                    FreeEntry(it->second.entry);
                     it = map.erase(it);
                 } else {
                     ++it;
@@ -542,7 +548,7 @@ bool TextureCache::EvictOldest() {
         owner->exact.erase(exactKey);
     }
     exactBytes_ -= std::min(exactBytes_, Bytes(e));
-    if (e.texture) SDL_DestroyTexture(e.texture);
+    FreeEntry(e);
     return true;
 }
 
@@ -605,6 +611,48 @@ TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int w
     Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), bake);
     if (p->broken || !e.texture) return {};
     e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
+    p->composed.emplace(key, Picture::Exact{e, frame_});
+    exactBytes_ += Bytes(e);
+    return e;
+}
+
+TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact ||
+        static_cast<long long>(width) * height > kMaxBakedPixels)
+        return {};
+    rgb &= 0xFFFFFFu;
+    const std::string key = fmt::format("p{}x{}#{:06x}o{}", width, height, rgb, orientation);
+    if (Entry* e = FindComposed(*p, key)) return *e;
+    if (!Budget(*p, width, height)) return {};
+    SDL_Surface* s = Orient(RasteriseSurface(*p, width, height), orientation);
+    if (!s) return {};
+    Entry e;
+    e.width = s->w;
+    e.height = s->h;
+    e.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, s->w * 4);
+    if (!e.image) {
+        SDL_FreeSurface(s);
+        return {};
+    }
+    // The tint's colour and then the pixel's own alpha multiplied in.
+    const Uint32 tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
+    auto* out = pixman_image_get_data(e.image);
+    const int stride = pixman_image_get_stride(e.image) / 4;
+    bool opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 px = row[x], a = px >> 24;
+            opaque = opaque && a == 255;
+            const Uint32 r = ((px >> 16) & 255) * tr / 255, g = ((px >> 8) & 255) * tg / 255, b = (px & 255) * tb / 255;
+            auto mul = [a](Uint32 c) { return (c * a + 127) / 255; };
+            out[static_cast<size_t>(y) * stride + x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+        }
+    }
+    SDL_FreeSurface(s);
+    e.opaque = opaque;
+    e.baked = rgb != 0xFFFFFFu;
     p->composed.emplace(key, Picture::Exact{e, frame_});
     exactBytes_ += Bytes(e);
     return e;

@@ -38,6 +38,9 @@ public:
         // may be copied without blending, and only the rows above and below blended.
         int opaqueTop = 0;
         int opaqueBottom = 0;
+        // GetImage's pixels, colours premultiplied by alpha, for compositing straight into a
+        // frame in memory (owned by the cache); such an entry has no texture.
+        pixman_image* image = nullptr;
     };
 
     explicit TextureCache(SDL_Renderer* renderer);
@@ -58,6 +61,12 @@ public:
     // `orientation` turns it too: bit 0 mirror left-right, bit 1 mirror top-bottom, then bits 2-3
     // quarter turns clockwise (the result is height x width for odd turns).
     Entry GetExactTinted(std::string_view picture, int width, int height, std::uint32_t rgba, int orientation = 0);
+    // The picture rasterised at exactly width x height, turned by `orientation` (as
+    // GetExactTinted) and its colour multiplied by `rgb` (0xRRGGBB), as premultiplied pixels in
+    // Entry::image and no texture: drawn by compositing into a frame in memory, with its alpha
+    // applied per copy. An empty entry when it is no SVG, too large, or over the budget of new
+    // rasterisations (the caller then draws through a texture).
+    Entry GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
     // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
     // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
     // caller draws the nine pieces itself.

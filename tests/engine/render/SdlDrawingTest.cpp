@@ -88,6 +88,35 @@ TEST_F(SdlDrawingTest, TurnedSpritesPointWhereTheAngleSays) {
     EXPECT_EQ(Pixel(140, 100), 0x000000u);
 }
 
+// A see-through copy keeps its alpha whether it is upright, turned by quarters, mirrored or
+// turned freely, drawn straight into the frame or into an offscreen layer first.
+TEST_F(SdlDrawingTest, SeeThroughCopiesKeepTheirAlphaHoweverTheyAreTurned) {
+    struct Case {
+        float angle;
+        bool flipX;
+    } cases[] = {{0, false}, {90, false}, {180, false}, {0, true}, {45, false}};
+    for (bool onLayer : {false, true})
+        for (const auto& c : cases) {
+            platform::RenderDevice::Sprite s = Arrow(c.angle);
+            s.flipX = c.flipX;
+            s.color = Color(1, 1, 1, 0.5f);
+            if (onLayer) {
+                ASSERT_TRUE(device->BeginLayer(1, Color::Black()));
+                device->DrawSprite(s);
+                device->EndLayer();
+                device->BeginFrame(Color::Black());
+                device->DrawLayer(1, true);
+            } else {
+                device->BeginFrame(Color::Black());
+                device->DrawSprite(s);
+            }
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(static_cast<int>((Pixel(100, 100) >> shift) & 255), 128, 3)
+                    << "angle " << c.angle << (c.flipX ? ", mirrored" : "") << (onLayer ? ", on a layer" : "");
+            device->Present();
+        }
+}
+
 TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
     Engine engine;
     SceneRenderer renderer(engine, *device);
