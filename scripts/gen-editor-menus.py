@@ -22,6 +22,7 @@ RED = "EF5F6B"
 ORANGE = "F29C38"
 VIOLET = "9B59D0"
 GREY = "6C7A99"
+LIGHT = "F5F7FF"  # under the dark pictures of kinds and enemies
 BUTTON = 120      # a round menu button
 CELL = 130        # a button of a folding column
 PALETTE_W = 200   # the palette slides this far to hide
@@ -179,7 +180,7 @@ def column_button(name, sprite, color, key=None, raw_sprite=False):
         # The name beside the button, on a dark pill so it reads over the plane.
         children.append({"name": "Caption", "components": [
             rect((1, 0.5), (1, 0.5), (330, 80), (14, 0), (0, 0.5)),
-            {"type": "Image", "sprite": "UI/button", "color": PANEL, "raycastTarget": False,
+            {"type": "Image", "sprite": "UI/button", "color": "1B2530", "raycastTarget": False,
              "imageType": "Sliced", "border": 40}],
             "children": [label("Label", key, 40, (-36, -12), anchors=STRETCH, align="MiddleLeft")]})
     b = round_button(name, sprite, color, size=CELL, children=children)
@@ -188,13 +189,14 @@ def column_button(name, sprite, color, key=None, raw_sprite=False):
     return b
 
 
-def folding_menu(name, column, labels=None, extra_fields=None):
+def folding_menu(name, column, labels=None, extra_fields=None, from_top=False):
     path = CANVAS + "/" + name + "/Content/"
     fields = {"type": name, "content": CANVAS + "/" + name + "/Content", "back": path + "Back",
               "buttons": path + "Buttons", "buttonsLayout": path + "Buttons/Layout"}
     n = len(column)
     height = n * CELL + (n - 1) * 18
-    top = height / 2
+    # Centred on the node, or (from_top) hanging from the button that opened it.
+    top = CELL / 2 if from_top else height / 2
     buttons = {"name": "Buttons", "components": [rect(*CENTER)],
                "children": [{"name": "Layout", "components": [
                    rect(*CENTER, (CELL, height), (0, top), (0.5, 1)),
@@ -202,7 +204,7 @@ def folding_menu(name, column, labels=None, extra_fields=None):
                    "children": column}]}
     if labels:
         fields["labels"] = path + "Buttons/Labels"
-        buttons["children"].append({"name": "Labels", "components": [rect(*CENTER, (360, 110), (0, top + 90))],
+        buttons["children"].append({"name": "Labels", "components": [rect(*CENTER, (360, 110), (0, top + 130))],
                                     "children": [{"name": "Back", "components": [
                                         rect(*STRETCH), {"type": "Image", "sprite": "UI/button", "color": PANEL,
                                                          "raycastTarget": False, "imageType": "Sliced", "border": 40}]}]
@@ -217,7 +219,7 @@ def folding_menu(name, column, labels=None, extra_fields=None):
 def kind_menu():
     kinds = [("su", "speedup", "SpeedUp"), ("sd", "speeddown", "SpeedDown"), ("sw", "switch", "Switch"),
              ("bf", "batteryfull", "BatteryFull"), ("ew", "emitwave", "EmitWave")]
-    column = [column_button("Kind_" + code, f"Game/Skin1/Icons/action_icon_{pic}", "3A4A66", "ActionKind_" + key,
+    column = [column_button("Kind_" + code, f"Game/Skin1/Icons/action_icon_{pic}", LIGHT, "ActionKind_" + key,
                             raw_sprite=True) for code, pic, key in kinds]
     return folding_menu("ActionNodeKindMenu", column)
 
@@ -243,7 +245,7 @@ def value_menu():
     h = 2 * CELL + 18
     layout["sizeDelta"] = [CELL, h]
     layout["anchoredPosition"] = [0, h / 2]
-    menu["children"][0]["children"][1]["children"][1]["components"][0]["anchoredPosition"] = [0, h / 2 + 90]
+    menu["children"][0]["children"][1]["children"][1]["components"][0]["anchoredPosition"] = [0, h / 2 + 130]
     return menu
 
 
@@ -258,11 +260,11 @@ def loop_menu():
 
 def enemy_type_menu():
     # The order the begin-node rows rely on: they hide the first and the fourth.
-    column = [column_button("Enemy_b", "Game/Skin1/Characters/bit_1", "3A4A66", "EnemyType_Bit", True),
-              column_button("Enemy_g", "Game/Skin1/Characters/glitch_1", "3A4A66", "EnemyType_Glitch", True),
-              column_button("Enemy_f", "Game/Skin1/Characters/battery", "3A4A66", "EnemyType_Battery", True),
+    column = [column_button("Enemy_b", "Game/Skin1/Characters/bit_1", LIGHT, "EnemyType_Bit", True),
+              column_button("Enemy_g", "Game/Skin1/Characters/glitch_1", LIGHT, "EnemyType_Glitch", True),
+              column_button("Enemy_f", "Game/Skin1/Characters/battery", LIGHT, "EnemyType_Battery", True),
               column_button("Enemy_none", ICONS + "none", GREY, "EnemyType_None")]
-    return folding_menu("EnemyTypeMenu", column)
+    return folding_menu("EnemyTypeMenu", column, from_top=True)
 
 
 # --- the begin node's waves -----------------------------------------------------------------

@@ -34,6 +34,7 @@ using engine::Vector3;
 namespace {
 constexpr float kRowY = 150.0f;     // the row stands this far above the node's centre
 constexpr float kRowSpacing = 16.0f;
+constexpr float kEdgeMargin = 12.0f;  // between the row and the screen's side
 
 void SetShown(engine::Ref<engine::GameObject>& o, bool shown) {
     if (engine::GameObject* g = o.get()) g->SetActive(shown);
@@ -123,8 +124,8 @@ void NodeMenu::Show(EditorNodeWrapper& w) {
     if (shown) return;
     shown = true;
     nodeWrapper = &w;
-    if (Node* n = w.node.get()) PlaceOver(*n);
     UpdateComponents();
+    if (Node* n = w.node.get()) PlaceOver(*n);
     StopTweens();
     engine::AlphaGroup* c = content.get();
     if (!c) return;
@@ -173,6 +174,19 @@ void NodeMenu::PlaceOver(const Node& n) {
     const Vector3 half(screen.width() * 0.5f, screen.height() * 0.5f, 0.0f);
     const Vector3 local = (point - half) * (kCanvasHeight / static_cast<float>(screen.height()));
     gameObject()->SetLocalPosition(Vector3(local.x, local.y, 0.0f));
+    engine::AlphaGroup* c = content.get();
+    auto* canvas = gameObject()->parent() ? gameObject()->parent()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!c || !canvas) return;
+    const float room = canvas->size().x * 0.5f - kEdgeMargin;
+    const float left = local.x - rowWidth_ * 0.5f, right = local.x + rowWidth_ * 0.5f;
+    float shift = 0.0f;
+    if (rowWidth_ > 2.0f * room)
+        shift = -local.x;
+    else if (left < -room)
+        shift = -room - left;
+    else if (right > room)
+        shift = room - right;
+    c->gameObject()->SetLocalPosition(Vector3(shift, 0.0f, 0.0f));
 }
 
 void NodeMenu::LateUpdate() {
@@ -237,8 +251,10 @@ void NodeMenu::ArrangeRow() {
         row.emplace_back(child, width);
         total += width;
     }
+    rowWidth_ = 0.0f;
     if (row.empty()) return;
     total += kRowSpacing * static_cast<float>(row.size() - 1);
+    rowWidth_ = total;
     float x = -total * 0.5f;
     for (auto& [child, width] : row) {
         child->SetLocalPosition(Vector3(x + width * 0.5f, kRowY, 0.0f));

@@ -70,7 +70,8 @@ public:
     void Show(EditorNodeWrapper& w);
     // Ignored while hidden.
     void Hide();
-    // Over the node: the node's screen point less half the screen, in canvas units.
+    // Over the node: the node's screen point less half the screen, in canvas units. The row
+    // moves sideways to stay on screen when the node is near an edge.
     void PlaceOver(const Node& node);
     // Which buttons and panels the shown node's type has.
     void UpdateComponents();
@@ -109,6 +110,7 @@ private:
     void StopTweens();
     void OnEnemySelect(EnemyType type);
 
+    float rowWidth_ = 0.0f;  // of the shown row, canvas units
     engine::TweenHandle scaleTween_;
     engine::TweenHandle alphaTween_;
     engine::ConnectionGroup clicks_;

@@ -26,6 +26,7 @@
 #include "engine/Invariant.h"
 #include "engine/Preferences.h"
 #include "engine/Templates.h"
+#include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -530,6 +531,14 @@ TEST_F(EditorMenusTest, TheMenuStandsOverItsNodeAndFollowsTheCamera) {
     cam->SetPosition(cam->position() + Vector3(1.0f, 0.0f, 0.0f));
     Ticks(1);
     EXPECT_NEAR(menu->gameObject()->localPosition().x, 102.4f, 0.05f);
+    EXPECT_NEAR(menu->content->gameObject()->localPosition().x, 0.0f, 0.01f);
+    // Near the screen's side the row moves in: the begin node's three buttons (392 units
+    // wide) over a node 6 units left of the centre stay on the 1152-unit canvas.
+    cam->SetPosition(Vector3(6.0f, 0.0f, cam->position().z));
+    Tap(1);
+    const float left = menu->gameObject()->localPosition().x + menu->content->gameObject()->localPosition().x - 196.0f;
+    EXPECT_NEAR(menu->gameObject()->localPosition().x, -614.4f, 0.05f);
+    EXPECT_NEAR(left, -564.0f, 0.05f);
 }
 
 }  // namespace
