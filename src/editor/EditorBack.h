@@ -11,6 +11,8 @@
 
 class EditorBack : public engine::Component, public engine::PointerHandler {
 public:
+    // Raised by a press and by its release (OnPointerDown and OnPointerUp themselves are the
+    // pointer handler's).
     engine::CallbackList<> OnPointerDownEvent;
     engine::CallbackList<> OnPointerUpEvent;
 

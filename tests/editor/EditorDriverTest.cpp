@@ -52,6 +52,13 @@ protected:
                                      "\"sh\":{\"id\":\"\",\"s\":0,\"r\":0}}]}"));
         ASSERT_TRUE(store->SetString("Editor.Level1", kLevel));
     }
+    // The tuning list holds level 7 with kLevel.
+    void SeedTuning() {
+        auto store = engine::Preferences::Open(dir_ / "data");
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("Tuning.Levels", "{\"li\":0,\"lvl\":[{\"id\":\"7\",\"s\":0,\"tsk\":[{\"s\":0,\"lv\":0,\"bv\":0}]}]}"));
+        ASSERT_TRUE(store->SetString("Tuning.Level7", kLevel));
+    }
     std::string Stored(const std::string& key) {
         auto store = engine::Preferences::Open(dir_ / "data");
         return store ? store->Get(key).value_or("") : "";
@@ -145,6 +152,14 @@ TEST_F(EditorDriverTest, UndoAndRedoKeysWorkOnStepsThatOutliveATestPlay) {
     auto seeded = LevelInfo::Parse(kLevel);
     ASSERT_TRUE(seeded);
     EXPECT_EQ(Stored("Editor.Level1"), seeded->GetJSON());
+}
+
+TEST_F(EditorDriverTest, ALevelOfTheTuningListOpensInTheEditorAndKeepsItsEdits) {
+    SeedTuning();
+    const auto r = Run("6 click TuningButton\n+2 click Level7\n+1.5 click PlayButton\n" + kDragAcross + "+1 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelsList"})", R"({"event":"window","name":"TasksWindow","shown":true,"mode":"Preview"})",
+                    R"({"event":"scene","name":"LevelEditor"})", R"({"event":"save","key":"Tuning.Level7"})"});
+    EXPECT_EQ(Graph(Stored("Tuning.Level7")), "1:b>4 4:o>0 2:o>5 3:e> 5:j>3");
 }
 
 TEST_F(EditorDriverTest, TheAddItemMakesANewLevelAndBackLeavesForTheList) {

@@ -230,6 +230,23 @@ TEST_F(EditorWrappersTest, TwoFingersPinchAndADragKeepsToItsOwnFinger) {
     EXPECT_FLOAT_EQ(Rec(2)->y, -2.0f);
 }
 
+TEST_F(EditorWrappersTest, WithTheMouseLeftAltArmsASecondFingerThatPinchesWithoutPanning) {
+    OpenLevel();
+    const Vector3 centre(540, 300, 0);
+    Frame([&](engine::InputState& in) {
+        in.MouseMove(centre);
+        in.Key(engine::KeyCode::LeftAlt, true);
+    });
+    // The press 100 px right of the Alt point makes a finger mirrored 100 px left of it.
+    MouseDown(centre + Vector3(100, 0, 0));
+    MouseTo(centre + Vector3(100, 0, 0), centre + Vector3(150, 0, 0), 2);
+    EXPECT_NEAR(camera->camera->orthographicSize(), 10.0f * 200.0f / 300.0f, 1e-3f);
+    MouseUp();
+    // Zoomed about the fingers' midpoint: the plane under it stayed, the press did not pan.
+    EXPECT_NEAR(camera->camera->ScreenToWorldPoint(centre).x, 0.0f, 1e-3f);
+    EXPECT_NEAR(camera->camera->ScreenToWorldPoint(centre).y, -6.875f, 1e-3f);
+}
+
 TEST_F(EditorWrappersTest, InAPickAPressMovesNothingAndItsReleasePicks) {
     OpenLevel();
     MouseDrag(Vector3(0, 0, 0), Vector3(0, 0, 0));  // selects the begin node
