@@ -48,6 +48,7 @@ void EpisodeLevels::Start() {
             levels.emplace_back(item);
 
     RefreshTitle();
+    ListTitle::Colour(episodeNumber.get(), title.get(), skin);
     languageChange_ = Localizing::OnLanguageChange().Add([this] { RefreshTitle(); });
 }
 

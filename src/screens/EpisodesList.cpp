@@ -159,6 +159,7 @@ void EpisodesList::OnPageChange() {
         if (p) p->SetSelected(p->index == page);
     if (isCampaign() && page >= 0 && page < static_cast<int>(episodes.size()) && episodes[static_cast<size_t>(page)])
         MenuSkin::MakeCurrent(episodes[static_cast<size_t>(page)]->skinId);
+    ListTitle::Colour(episodeNumber.get(), title.get(), Profile::currentSkinId());
 }
 
 void EpisodesList::RefreshTitle() { ListTitle::Show(episodeNumber.get(), title.get(), list_.get(), pager.pageIndex); }

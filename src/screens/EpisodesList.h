@@ -24,6 +24,7 @@
 #include "screens/EpisodeItem.h"
 #include "screens/EpisodePoint.h"
 #include "screens/Pager.h"
+#include "tasks/EpisodeUnlock.h"
 
 class LevelsListProfile;
 
@@ -35,8 +36,9 @@ public:
     static constexpr float kUnlockScroll = 1.0f;
     static constexpr float kUnlockShown = 3.0f;
 
-    // The episode whose unlocking the next episodes screen plays; −1 for none.
-    static inline int showUnlockEpisodeIndex = -1;
+    // The episode whose unlocking the next episodes screen plays; −1 for none (the tasks
+    // window's EpisodeUnlock, by the name the screen knows it).
+    static inline int& showUnlockEpisodeIndex = EpisodeUnlock::pendingIndex;
 
     engine::Ref<engine::Text> episodeNumber;
     engine::Ref<engine::Text> title;

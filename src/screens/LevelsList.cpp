@@ -123,6 +123,7 @@ void LevelsList::OnPageChange() {
         MenuSkin::MakeCurrent(PageSkinId(list_.get(), page));
         list_->SetPageIndex(page);
     }
+    ListTitle::Colour(episodeNumber.get(), title.get(), PageSkinId(list_.get(), page));
 }
 
 void LevelsList::RefreshTitle() { ListTitle::Show(episodeNumber.get(), title.get(), list_.get(), pager.pageIndex); }

@@ -17,7 +17,7 @@
 #include "profile/Profile.h"
 #include "profile/Settings.h"
 #include "runtime/Level.h"
-#include "screens/EpisodesList.h"
+#include "tasks/EpisodeUnlock.h"
 #include "tasks/PlayTasks.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MenuScenes.h"
@@ -425,7 +425,7 @@ void TasksWindow::GoToNextLevel() {
         return;
     }
     const NextLevelMove move = MoveToNextLevel(*list, *current);
-    if (move.unlockEpisodeIndex >= 0) EpisodesList::showUnlockEpisodeIndex = move.unlockEpisodeIndex;
+    if (move.unlockEpisodeIndex >= 0) EpisodeUnlock::pendingIndex = move.unlockEpisodeIndex;
     LeaveFor(move.scene);
 }
 

@@ -2,16 +2,20 @@
 // and a fresh profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Templates.h"
 #include "level/LevelInfo.h"
+#include "level/SkinInfo.h"
 #include "localization/Strings.h"
 #include "screens/EpisodeLevels.h"
 #include "screens/EpisodesList.h"
 #include "screens/LevelsList.h"
 #include "screens/Lobby.h"
 #include "screens/MenuPicture.h"
+#include "screens/MenuSkin.h"
 #include "screens/ScreensTestSupport.h"
 #include "screens/SkipWindow.h"
 #include "ui/ConfirmDialog.h"
@@ -132,6 +136,46 @@ TEST_F(MenuScreensTest, PagesPastTheCatalogueSkinsUseTheFirstSkin) {
     EXPECT_EQ(screen->pageIndex(), 6);
     EXPECT_EQ(Profile::currentSkinId(), "1");
     EXPECT_NE(Profile::currentSkin(), nullptr);
+}
+
+// Headings stand out from the skin behind them, the light skin's too: each screen writes them in
+// the menu text colour of the page's skin, which keeps a contrast ratio of 4.5 or more against
+// that skin's backdrop colour.
+TEST_F(MenuScreensTest, HeadingsTakeTheirSkinsTextColourAndStayReadable) {
+    auto luminance = [](const engine::Color& c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    auto contrast = [&](const engine::Color& a, const engine::Color& b) {
+        const float la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+    };
+    auto expectReadable = [&](engine::Text* heading, const std::string& skinId, const char* screen) {
+        ASSERT_NE(heading, nullptr) << screen;
+        const SkinInfo* skin = MenuSkin::Get(skinId);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(heading->color, skin->menuTextColor) << screen << ", skin " << skinId;
+        EXPECT_GE(contrast(heading->color, skin->backgroundColor), 4.5f) << screen << ", skin " << skinId;
+    };
+    Profile::currentLevelsList = Profile::preset;
+    for (int page = 0; page < 5; ++page) {  // the campaign's five skins, the light one fifth
+        Profile::preset->SetPageIndex(page);
+        const std::string skin = Info::preset().episodes[static_cast<size_t>(page)].skinId;
+        auto* episodes = Open<EpisodesList>("EpisodesList");
+        ASSERT_NE(episodes, nullptr);
+        expectReadable(episodes->episodeNumber.get(), skin, "EpisodesList");
+        expectReadable(episodes->title.get(), skin, "EpisodesList");
+        auto* levels = Open<EpisodeLevels>("EpisodeLevels");
+        ASSERT_NE(levels, nullptr);
+        expectReadable(levels->episodeNumber.get(), skin, "EpisodeLevels");
+        auto* pages = Open<LevelsList>("LevelsList");
+        ASSERT_NE(pages, nullptr);
+        expectReadable(pages->title.get(), LevelsList::PageSkinId(Profile::preset.get(), page), "LevelsList");
+        for (engine::Component* c : {static_cast<engine::Component*>(episodes), static_cast<engine::Component*>(levels),
+                                     static_cast<engine::Component*>(pages)})
+            engine::GameObject::Destroy(c->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MenuScreensTest, ALevelWithoutContentShowsTheMissingLevelMessageInsteadOfThePreview) {
