@@ -22,6 +22,12 @@ Uint8 Byte(float v) {
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// A colour as pixman takes it, multiplied by its alpha.
+pixman_color_t Premultiplied(const SDL_Color& k) {
+    auto times = [&k](Uint8 v) { return static_cast<uint16_t>((v * k.a + 127) / 255 * 257); };
+    return {times(k.r), times(k.g), times(k.b), static_cast<uint16_t>(k.a * 257)};
+}
+
 std::uint32_t Pack(const SDL_Color& c) {
     return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
            (static_cast<std::uint32_t>(c.b) << 8) | c.a;
@@ -91,7 +97,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
     d->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     d->fonts_ = std::make_unique<FontLibrary>();
     d->textures_ = std::make_unique<TextureCache>(d->renderer_);
-    d->texts_ = std::make_unique<TextCache>(d->renderer_, *d->fonts_);
+    d->texts_ = std::make_unique<TextCache>(d->renderer_, *d->fonts_, d->frame_ != nullptr);
     return d;
 }
 
@@ -214,8 +220,14 @@ void SdlRenderDevice::CopyUpright(const TextureCache::Entry& e, const SDL_Rect& 
     SDL_RenderCopy(renderer_, e.texture, &middle, &to);
 }
 
-void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha) {
-    // Cut to the screen (and the clip), moving the source along.
+void SdlRenderDevice::CompositeInFrame(pixman_image* image, pixman_image* mask, SDL_Rect src, SDL_Rect dst) {
+    SDL_Rect to = dst;
+    if (!CutToFrame(src, to)) return;
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
+    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, frame_, src.x, src.y, src.x, src.y, to.x, to.y, to.w, to.h);
+}
+
+bool SdlRenderDevice::CutToFrame(SDL_Rect& src, SDL_Rect& dst) const {
     int x0 = 0, y0 = 0, x1 = surface_->w, y1 = surface_->h;
     if (clipped_) {
         x0 = std::max(x0, clipRect_[0]);
@@ -225,12 +237,21 @@ void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rec
     }
     const int dx0 = std::max(dst.x, x0), dy0 = std::max(dst.y, y0);
     const int dx1 = std::min(dst.x + dst.w, x1), dy1 = std::min(dst.y + dst.h, y1);
-    if (dx0 >= dx1 || dy0 >= dy1) return;
+    if (dx0 >= dx1 || dy0 >= dy1) return false;
     src.x += dx0 - dst.x;
     src.y += dy0 - dst.y;
+    src.w = dx1 - dx0;
+    src.h = dy1 - dy0;
+    dst = {dx0, dy0, dx1 - dx0, dy1 - dy0};
+    return true;
+}
+
+void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha) {
+    // Cut to the screen (and the clip), moving the source along.
+    if (!CutToFrame(src, dst)) return;
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
     if (opaque && alpha == 255) {
-        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, frame_, src.x, src.y, 0, 0, dx0, dy0, dx1 - dx0, dy1 - dy0);
+        pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, frame_, src.x, src.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
         return;
     }
     pixman_image_t* mask = nullptr;
@@ -238,7 +259,7 @@ void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rec
         const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
         mask = pixman_image_create_solid_fill(&a);
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, frame_, src.x, src.y, 0, 0, dx0, dy0, dx1 - dx0, dy1 - dy0);
+    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, frame_, src.x, src.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
     if (mask) pixman_image_unref(mask);
 }
 
@@ -615,6 +636,18 @@ void SdlRenderDevice::DrawText(const Text& t) {
     else if (t.align == TextAlign::Right) x += t.box.width - e.width;
     if (t.valign == TextVAlign::Middle) y += (t.box.height - e.height) * 0.5f;
     else if (t.valign == TextVAlign::Bottom) y += t.box.height - e.height;
+    if (e.mask && frame_ && !onLayer_ && t.angle == 0.0f) {
+        // Its colour through its coverage, straight into the offscreen frame.
+        const SDL_Color k = ToSdl(t.color);
+        const pixman_color_t colour = Premultiplied(k);
+        pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
+        if (solid) {
+            const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), e.width, e.height};
+            CompositeInFrame(solid, e.mask, SDL_Rect{0, 0, e.width, e.height}, dst);
+            pixman_image_unref(solid);
+            return;
+        }
+    }
     Tint(e.texture, t.color);
     SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};
     if (t.angle == 0.0f) {
@@ -643,8 +676,7 @@ void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
         y1 = std::min(y1, clipped_ ? clipRect_[1] + clipRect_[3] : height());
         if (x0 >= x1 || y0 >= y1) return;
         SDL_RenderFlush(renderer_);
-        auto premultiplied = [&k](Uint8 v) { return static_cast<uint16_t>((v * k.a + 127) / 255 * 257); };
-        const pixman_color_t colour{premultiplied(k.r), premultiplied(k.g), premultiplied(k.b), static_cast<uint16_t>(k.a * 257)};
+        const pixman_color_t colour = Premultiplied(k);
         const pixman_rectangle16_t box{static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<uint16_t>(x1 - x0),
                                        static_cast<uint16_t>(y1 - y0)};
         pixman_image_fill_rectangles(PIXMAN_OP_OVER, frame_, &colour, 1, &box);

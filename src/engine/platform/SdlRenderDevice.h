@@ -85,6 +85,10 @@ private:
     // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
     // inside the clip, its alpha multiplied by `alpha`.
     void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
+    // ... an image (a plain colour) through a mask whose `src` part lands on dst.
+    void CompositeInFrame(pixman_image* image, pixman_image* mask, SDL_Rect src, SDL_Rect dst);
+    // Cuts dst to the frame and the clip, moving src along; false when nothing is left.
+    bool CutToFrame(SDL_Rect& src, SDL_Rect& dst) const;
     // Whether a sprite can show on what is being drawn (the screen, a layer or a picture,
     // inside the clip): one that cannot is not drawn, so its picture is never even made.
     bool MayShow(const Sprite& s) const;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +31,38 @@ int WrappedAlign(TextAlign a) {
     }
 }
 
+void FreeEntry(TextCache::Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.mask) pixman_image_unref(e.mask);
+    e.texture = nullptr;
+    e.mask = nullptr;
+}
+
+// The alpha of a rendered text line (its colour is white all over) as an 8-bit image.
+pixman_image* Coverage(SDL_Surface* text) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    pixman_image* mask = pixman_image_create_bits(PIXMAN_a8, argb->w, argb->h, nullptr, 0);
+    if (mask) {
+        auto* out = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask));
+        const int stride = pixman_image_get_stride(mask);
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) out[static_cast<size_t>(y) * stride + x] = static_cast<std::uint8_t>(row[x] >> 24);
+        }
+    }
+    SDL_FreeSurface(argb);
+    return mask;
+}
+
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, bool masks)
+    : renderer_(renderer), fonts_(fonts), masks_(masks) {}
 
 TextCache::~TextCache() {
     for (auto& [key, slot] : entries_)
-        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+        FreeEntry(slot.entry);
 }
 
 std::string TextCache::Key(const RenderDevice::Text& t, int px, int wrapWidth) {
@@ -77,6 +103,7 @@ TextCache::Entry TextCache::Get(const RenderDevice::Text& t) {
         // Wrapped rendering also breaks at '\n'; a wrap width of 0 breaks only there.
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(wrap));
+        if (s && masks_) slot.entry.mask = Coverage(s);
         if (s) {
             slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
             slot.entry.width = s->w;
@@ -99,7 +126,7 @@ void TextCache::EndFrame(std::uint32_t keepFrames) {
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames) {
-            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            FreeEntry(it->second.entry);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+union pixman_image;
 
 namespace engine::platform {
 
@@ -22,9 +23,13 @@ public:
         SDL_Texture* texture = nullptr;  // owned by the cache; nullptr for empty text
         int width = 0;
         int height = 0;
+        // With `masks`: the text's coverage, one byte a pixel, for compositing its colour
+        // straight into a frame in memory (owned by the cache).
+        pixman_image* mask = nullptr;
     };
 
-    TextCache(SDL_Renderer* renderer, FontLibrary& fonts);
+    // `masks`: keep each text's coverage as well (for a device that draws into memory).
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts, bool masks = false);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -48,6 +53,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    bool masks_ = false;
     std::unordered_map<std::string, Slot> entries_;
     std::uint64_t frame_ = 0;
 };
