@@ -298,6 +298,27 @@ TEST_F(ScriptedRunTest, ACompletedEpisodesSkinsAreSwipedInTheSkinWindow) {
     EXPECT_NE(bad.err.find("level=9999: no such campaign level"), std::string::npos) << bad.err;
 }
 
+// The strip goes as far as the finger on a tall phone too, where the windows' canvas is matched
+// by its width: 400 pixels carry it past half an item (362 units), so the next skin is picked;
+// a strip reckoned by the screen's height would stop short at 328 units and snap back.
+TEST_F(ScriptedRunTest, ASwipeOfFourHundredPixelsPicksTheNextSkinOnFullHdAndTallPhones) {
+    for (int level = 1; level <= 16; ++level)
+        ASSERT_EQ(testsupport::RunTool("profile --data-dir " + Quote(Path("data")) + " complete preset " + std::to_string(level)).status, 0);
+    struct Case {
+        const char* size;
+        int y;  // the middle of the skin card on that screen
+    } cases[] = {{"1080x1920", 605}, {"1080x2340", 815}};
+    for (const Case& c : cases) {
+        const std::string y = std::to_string(c.y);
+        const ToolRun r = Run(std::string("--open SkinWindow level=1 --size ") + c.size + " --data-dir " + Quote(Path("data")) + " --trace",
+                              "2 drag 800 " + y + " 400 " + y + " 0.3\n+1 quit\n");
+        EXPECT_EQ(r.status, 0) << c.size << ": " << r.err;
+        testsupport::ExpectInOrder(TraceLines(r.out),
+                                   {R"({"event":"ready","name":"SkinWindow"})", R"({"event":"skin","selected":"2"})"},
+                                   r.out);
+    }
+}
+
 TEST_F(ScriptedRunTest, BadOptionValuesGiveOneLineAndStatusTwo) {
     for (const char* args : {"--max-seconds 0", "--max-seconds soon", "--seed -1", "--open", "--size 1x1"}) {
         const ToolRun r = Run(args, "1 quit\n");
