@@ -398,8 +398,11 @@ def palette():
 
 def step_buttons():
     corner = ((1, 0), (1, 0))
-    return [round_button("FullStepButton", ICONS + "grid1", GREY, pos=(-230, 110), anchors=corner),
-            round_button("HalfStepButton", ICONS + "grid_half", GREY, pos=(-90, 110), anchors=corner)]
+    # The editor shows the ring on the button of the step in use.
+    ring = lambda: {"name": "Selected", "components": [rect(*STRETCH, (16, 16)), {
+        "type": "Image", "sprite": "UI/ring", "color": ORANGE, "raycastTarget": False, "preserveAspect": True}]}
+    return [round_button("FullStepButton", ICONS + "grid1", GREY, pos=(-230, 110), anchors=corner, children=[ring()]),
+            round_button("HalfStepButton", ICONS + "grid_half", GREY, pos=(-90, 110), anchors=corner, children=[ring()])]
 
 
 # --- the scene ------------------------------------------------------------------------------

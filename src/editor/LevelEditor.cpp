@@ -190,6 +190,7 @@ void LevelEditor::BindButtons() {
     bind(backButton_, &LevelEditor::OnBackButtonClick);
     bind(fullStepButton_, &LevelEditor::OnFullStepButtonClick);
     bind(halfStepButton_, &LevelEditor::OnHalfStepButtonClick);
+    UpdateStepButtons();
 }
 
 void LevelEditor::Update() {
@@ -313,11 +314,22 @@ void LevelEditor::TraceWidgets(const std::string& opened) const {
 void LevelEditor::OnFullStepButtonClick() {
     SoundManager::PlaySoundFX("tap");
     gridStep = 1.0f;
+    UpdateStepButtons();
 }
 
 void LevelEditor::OnHalfStepButtonClick() {
     SoundManager::PlaySoundFX("tap");
     gridStep = 0.5f;
+    UpdateStepButtons();
+}
+
+void LevelEditor::UpdateStepButtons() {
+    auto mark = [](engine::Ref<engine::GameObject>& button, bool selected) {
+        if (engine::GameObject* b = button.get())
+            if (engine::GameObject* m = b->Find("Selected")) m->SetActive(selected);
+    };
+    mark(fullStepButton_, gridStep != 0.5f);
+    mark(halfStepButton_, gridStep == 0.5f);
 }
 
 void LevelEditor::PickNode(EditorNodeWrapper& w) {
@@ -769,6 +781,7 @@ void LevelEditor::Restore(const RoutineInfo& state) {
     restored->lastEnemyWaveId = std::max(restored->lastEnemyWaveId, (*slot)->lastEnemyWaveId);
     const int lastId = old->lastId;
     selectedNode.Reset();  // its object goes with the old routine
+    if (NodeMenu* menu = nodeMenu.get()) menu->HideAll();
     RoutineInfo* info = restored.get();
     // The old records stay until the old live objects are gone at the end of the frame.
     retiredRoutines_.push_back(std::exchange(*slot, std::move(restored)));

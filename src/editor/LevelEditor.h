@@ -135,6 +135,8 @@ public:
     // The grid step of node positions: a whole unit or half of one.
     void OnFullStepButtonClick();
     void OnHalfStepButtonClick();
+    // The button of the step in use wears its "Selected" mark.
+    void UpdateStepButtons();
     // Whether an undo or redo may run now: not while a node is held or a pick is going on.
     bool CanStepHistory() const { return !dragging_ && nodePickMode == NodePickMode::None; }
 

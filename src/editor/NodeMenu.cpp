@@ -409,6 +409,11 @@ void NodeMenu::OnChangeEnemiesButtonClick() {
     if (BeginNodeEnemiesMenu* menu = beginNodeEnemiesMenu.get()) menu->Show(*w);
 }
 
+void NodeMenu::HideAll() {
+    while (HideTopMenu()) {
+    }
+}
+
 bool NodeMenu::HideTopMenu() {
     // The enemy type menu opens over the others, so it goes first.
     if (EnemyTypeMenu* m = enemyTypeMenu.get(); m && m->shown) {

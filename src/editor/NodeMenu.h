@@ -81,6 +81,8 @@ public:
     static NodeFlip NextFlip(NodeType type, NodeFlip flip);
     // The back key: hides the topmost open small menu, else this menu; false when none is open.
     bool HideTopMenu();
+    // This menu and every small menu it opened (the routine is being rebuilt under them).
+    void HideAll();
 
     void OnRemoveButtonClick();
     void OnRotateButtonClick();

@@ -238,6 +238,24 @@ TEST_F(EditorMenusTest, KindButtonsSetTheKindAndItsStartingValue) {
     }
 }
 
+TEST_F(EditorMenusTest, AnUndoClosesTheMenusOverTheRebuiltRoutine) {
+    Open(N(1, "b", 0, 0, {2}) + "," + N(2, "a", 0, 2, {0}, ",\"k\":\"sw\""));
+    editor->OpenHistory("editor/menus");
+    Tap(2);
+    ASSERT_TRUE(ClickInMenu("ChangeKindButton"));
+    ActionNodeKindMenu* kinds = menu->actionNodeKindMenu.get();
+    ASSERT_TRUE(Click(kinds->gameObject(), "Kind_su"));
+    Ticks(15);
+    Tap(2);
+    ASSERT_TRUE(ClickInMenu("ChangeKindButton"));
+    ASSERT_TRUE(kinds->shown && menu->shown);
+    ASSERT_TRUE(editor->Undo());
+    Ticks(15);
+    EXPECT_FALSE(kinds->shown);
+    EXPECT_FALSE(menu->shown);
+    EXPECT_EQ(Rec(2)->kind, "sw");
+}
+
 TEST_F(EditorMenusTest, ASpeedFactorStaysWithinTwoToFive) {
     Open(N(1, "b", 0, 0, {2}) + "," + N(2, "a", 0, 2, {0}, ",\"k\":\"su\",\"v\":\"2\"") + "," +
          N(3, "a", 2, 2, {0}, ",\"k\":\"sd\",\"v\":\"7\""));
@@ -513,10 +531,17 @@ TEST_F(EditorMenusTest, PositionsSnapToTheGridStepHalvesToEven) {
     }
     Open(N(1, "b", 0, 0, {0}));
     engine::GameObject* ui = menu->gameObject()->parent();
+    auto marks = [ui] {
+        return std::string(ui->Find("Safe/FullStepButton/Selected")->activeSelf() ? "1" : "-") +
+               (ui->Find("Safe/HalfStepButton/Selected")->activeSelf() ? "h" : "-");
+    };
+    EXPECT_EQ(marks(), "1-");
     ASSERT_TRUE(Click(ui, "HalfStepButton"));
     EXPECT_FLOAT_EQ(LevelEditor::gridStep, 0.5f);
+    EXPECT_EQ(marks(), "-h");
     ASSERT_TRUE(Click(ui, "FullStepButton"));
     EXPECT_FLOAT_EQ(LevelEditor::gridStep, 1.0f);
+    EXPECT_EQ(marks(), "1-");
 }
 
 TEST_F(EditorMenusTest, TheMenuStandsOverItsNodeAndFollowsTheCamera) {

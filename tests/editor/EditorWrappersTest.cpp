@@ -146,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(
                       NodeDragCase{"UnderAQuarterStays", 0.5f, {0.2f, 0.2f, 0}, {4, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EditorWrappersTest, TheFrameTheFingerLiftsStillMovesTheNode) {
+    OpenLevel();
+    MouseDown(ScreenOf(Vector3(4, 0, 0)));
+    MouseTo(ScreenOf(Vector3(4, 0, 0)), ScreenOf(Vector3(4, -1, 0)), 2);
+    // The last move and the release arrive in one frame.
+    const Vector3 lift = ScreenOf(Vector3(4, -3, 0));
+    Frame([lift](engine::InputState& in) {
+        in.MouseMove(lift);
+        in.MouseButton(0, false);
+    });
+    Frame();
+    Frame();
+    EXPECT_FALSE(W(2).down);
+    EXPECT_FLOAT_EQ(World(2).y, -3.0f);
+    EXPECT_FLOAT_EQ(Rec(2)->y, 3.0f);
+}
+
 TEST_F(EditorWrappersTest, APathDraggedSidewaysGetsACarriedBendAndAShortPressOnlyDeselects) {
     OpenLevel();
     MouseDrag(Vector3(4, 0, 0), Vector3(4, 0, 0));  // selects node 2
