@@ -1,8 +1,11 @@
 #include "tasks/BatteryIndicator.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Invariant.h"
 #include "engine/TemplateFields.h"
+#include "engine/ui/Canvas.h"
 #include "engine/Time.h"
 #include "level/ColourVision.h"
 #include "runtime/CharactersManager.h"
@@ -64,11 +67,24 @@ void BatteryIndicator::Start() {
     UpdateIcon(0.0f);
 }
 
+float BatteryIndicator::BarPixels() const {
+    engine::RectTransform* place = markerPlace.get();
+    engine::Canvas* canvas = place ? place->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!canvas) return 0.0f;
+    engine::Vector3 corners[4];
+    place->GetWorldCorners(corners);
+    return std::fabs(canvas->CanvasWorldToScreen(corners[2]).x - canvas->CanvasWorldToScreen(corners[0]).x);
+}
+
 void BatteryIndicator::Update() {
     const float b = battery();
+    // The bar follows the charge in whole pixels of its length: between two steps it holds
+    // still, so the HUD panel it sits in is copied from its picture, not drawn afresh each frame.
+    float bar = b;
+    if (const float pixels = BarPixels(); pixels >= 1.0f) bar = std::round(b * pixels) / pixels;
     if (engine::GameObject* f = fill.get()) {
-        f->SetLocalScale({b, 1.0f, 1.0f});
-        if (auto* g = f->GetComponent<engine::Graphic>()) g->color = BatteryColor(b);
+        f->SetLocalScale({bar, 1.0f, 1.0f});
+        if (auto* g = f->GetComponent<engine::Graphic>()) g->color = BatteryColor(bar);
     }
     const float v = static_cast<float>(engine::Invariant::RoundHalfEven(b * 100.0f));
     Show(v, v, oldBattery);

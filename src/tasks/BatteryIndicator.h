@@ -33,6 +33,8 @@ public:
     void TakeColours();
     // The shared battery of the play, 1 without a characters manager.
     float battery() const;
+    // The bar's full length on the screen in pixels; 0 when it has no place on a canvas.
+    float BarPixels() const;
 
     void LoadFields(const engine::TemplateFields& fields) override;
 

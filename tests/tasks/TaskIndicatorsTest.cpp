@@ -1,5 +1,7 @@
 // The HUD's task indicators: which task each follows, their icons and texts, the bits row and
 // the battery bar.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../runtime/LevelSceneTestSupport.h"
@@ -162,6 +164,29 @@ TEST_F(IndicatorSceneTest, ABitTargetOfSixLightsSixIconsOneByOne) {
     EXPECT_TRUE(bits->value->text.empty());
 }
 
+// The bar's end moves in whole pixels: while the charge drains by less than a pixel of bar the
+// HUD panel stays as it was (and is copied from its picture), and the percentage stays exact.
+TEST_F(IndicatorSceneTest, TheBatteryBarMovesByWholePixels) {
+    UseLevel(Straight(""));
+    Open();
+    Frames(2);
+    BatteryIndicator* battery = Find<BatteryIndicator>();
+    const float pixels = battery->BarPixels();
+    ASSERT_GT(pixels, 50.0f);
+    auto setCharge = [&](float charge) {
+        game().charactersManager->heroStats.battery = charge;
+        Frames(1);
+        return battery->fill->localScale().x;
+    };
+    const float half = setCharge(0.5f);
+    EXPECT_NEAR(half * pixels, std::round(half * pixels), 1e-3f) << "a whole number of pixels";
+    EXPECT_EQ(setCharge(0.5f - 0.3f / pixels), half) << "less than a pixel: the bar holds still";
+    EXPECT_EQ(setCharge(0.5f + 0.3f / pixels), half);
+    EXPECT_NEAR(setCharge(0.5f - 1.0f / pixels), half - 1.0f / pixels, 1e-4f) << "a pixel less: one pixel shorter";
+    setCharge(0.333f);
+    EXPECT_EQ(battery->value->text, "33 %");
+}
+
 TEST_F(IndicatorSceneTest, ALowBatteryBlinksEveryQuarterSecondAlsoWhilePaused) {
     UseLevel(Straight(R"({"t":"bl","c":">=","v":50})"));
     Open();
@@ -182,7 +207,7 @@ TEST_F(IndicatorSceneTest, ALowBatteryBlinksEveryQuarterSecondAlsoWhilePaused) {
     EXPECT_GE(toggles, 3);
     EXPECT_LE(toggles, 5);
     EXPECT_EQ(battery->value->text, "24 %");
-    EXPECT_FLOAT_EQ(battery->fill->localScale().x, 0.24f);
+    EXPECT_NEAR(battery->fill->localScale().x, 0.24f, 1.0f / battery->BarPixels());
     game().charactersManager->heroStats.battery = 0.6f;
     Frames(1);
     EXPECT_TRUE(text->activeSelf());
