@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
 #include "engine/Templates.h"
+#include "engine/ui/Collider.h"
 #include "input/TouchManager.h"
 #include "level/EnemyWaveInfo.h"
 #include "level/NodeInfo.h"
@@ -27,11 +28,22 @@ float Snap(float v, float step) {
 
 void EditorNodeWrapper::Awake() { node = gameObject()->GetComponent<Node>(); }
 
-void EditorNodeWrapper::Start() { UpdateEnemyForObjectNode(); }
+void EditorNodeWrapper::Start() {
+    UpdateEnemyForObjectNode();
+    // Presses go through to what lies under a node of another routine.
+    if (!Editable())
+        if (auto* collider = gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+}
+
+bool EditorNodeWrapper::Editable() const {
+    const LevelEditor* editor = LevelEditor::instance();
+    const Node* n = node.get();
+    return editor && n && n->routine.get() == editor->mainRoutine();
+}
 
 void EditorNodeWrapper::OnPointerDown(engine::PointerEventData& e) {
     LevelEditor* editor = LevelEditor::instance();
-    if (!editor || TouchManager::IsPointerOverUIObject(e.position)) return;
+    if (!editor || !Editable() || TouchManager::IsPointerOverUIObject(e.position)) return;
     if (editor->nodePickMode != NodePickMode::None) {
         pickPressed_ = true;
         return;

@@ -55,6 +55,8 @@ protected:
 
 private:
     void Step();
+    // Only the editor's main routine is edited: the nodes of other routines take no presses.
+    bool Editable() const;
     EditorFinger finger_;
     std::shared_ptr<const void> pinchHold_;  // the camera does not pinch under a held node
     bool moved_ = false;        // OnDrag was raised during this drag

@@ -8,6 +8,7 @@
 #include "input/TouchManager.h"
 #include "runtime/Node.h"
 #include "runtime/NodePath.h"
+#include "runtime/Routine.h"
 
 TIBERON_COMPONENT(EditorPathWrapper);
 
@@ -16,6 +17,17 @@ using engine::Vector3;
 void EditorPathWrapper::Awake() {
     path = gameObject()->GetComponent<NodePath>();
     boxCollider = gameObject()->GetComponent<engine::BoxCollider>();
+}
+
+void EditorPathWrapper::Start() {
+    if (engine::BoxCollider* box = boxCollider.get(); box && !Editable()) box->SetEnabled(false);
+}
+
+bool EditorPathWrapper::Editable() const {
+    const LevelEditor* editor = LevelEditor::instance();
+    const NodePath* p = path.get();
+    const Node* from = p ? p->fromNode.get() : nullptr;
+    return editor && from && from->routine.get() == editor->mainRoutine();
 }
 
 void EditorPathWrapper::FitCollider() {
@@ -31,7 +43,9 @@ void EditorPathWrapper::FitCollider() {
 
 void EditorPathWrapper::OnPointerDown(engine::PointerEventData& e) {
     LevelEditor* editor = LevelEditor::instance();
-    if (!editor || editor->nodePickMode != NodePickMode::None || TouchManager::IsPointerOverUIObject(e.position)) return;
+    if (!editor || !Editable() || editor->nodePickMode != NodePickMode::None ||
+        TouchManager::IsPointerOverUIObject(e.position))
+        return;
     if (down) return;
     editor->Deselect();
     finger_ = EditorFinger::FromPointer(e.pointerId, e.position);

@@ -33,10 +33,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
     void FitCollider();
+    // Only paths of the editor's main routine are bent: others take no presses.
+    bool Editable() const;
     EditorFinger finger_;
 };

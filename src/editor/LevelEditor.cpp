@@ -432,7 +432,8 @@ Node* LevelEditor::SplitPath(NodePath* path, const Vector3& worldPos, NodeType n
     if (!path) return nullptr;
     Node* from = path->fromNode.get();
     Node* to = path->toNode.get();
-    if (!from || !to || !from->info() || !to->info()) return nullptr;
+    // Only paths of the main routine: another routine's node must never link into it.
+    if (!IsLive(from) || !IsLive(to) || !from->info() || !to->info()) return nullptr;
     // The link the path belongs to, whatever the number of links of its source.
     const auto at = std::find_if(from->pathes.begin(), from->pathes.end(), [path](const auto& p) { return p.get() == path; });
     if (at == from->pathes.end()) return nullptr;

@@ -264,6 +264,29 @@ TEST_F(EditorWrappersTest, WithTheMouseLeftAltArmsASecondFingerThatPinchesWithou
     EXPECT_NEAR(camera->camera->ScreenToWorldPoint(centre).y, -6.875f, 1e-3f);
 }
 
+TEST_F(EditorWrappersTest, NodesAndPathsOfOtherRoutinesLetPressesThroughToTheMainOne) {
+    // Routine 2 lies over the main one: its begin node on the main begin node, its path from
+    // there to (0, -4) across the plane.
+    Open(kLevel, "", ",{\"id\":2,\"b\":1,\"nod\":[" + N(1, "b", 0, 0, {2}) + "," + N(2, "e", 0, 4, {}) + "]}");
+    Routine* other = editor->game->routinesManager->GetRoutineById(2);
+    ASSERT_NE(other, nullptr);
+    for (int i = 0; i < 20 && !other->isCreated(); ++i) Frame();
+    Frame();
+    const std::string otherBefore = std::to_string(other->info->GetNodeById(1)->x) + "," + std::to_string(other->info->GetNodeById(2)->y);
+    MouseDrag(Vector3(0, 0, 0), Vector3(0, 2, 0));
+    EXPECT_FLOAT_EQ(World(1).y, 2.0f);
+    EXPECT_FLOAT_EQ(other->GetNodeById(1)->gameObject()->position().y, 0.0f);
+    // A drag along the other routine's path pans the plane instead of bending it.
+    MouseDrag(Vector3(0, -2, 0), Vector3(1, -2, 0));
+    EXPECT_EQ(other->info->nodes.size(), 2u);
+    EXPECT_EQ(Graph(), "1:b>2 2:e> 3:o>0");
+    EXPECT_NEAR(camera->gameObject()->position().x, -1.0f, 1e-3f);
+    EXPECT_EQ(std::to_string(other->info->GetNodeById(1)->x) + "," + std::to_string(other->info->GetNodeById(2)->y), otherBefore);
+    // Nor can the editor be asked to split it.
+    ASSERT_TRUE(other->GetNodeById(1)->pathes[0]);
+    EXPECT_EQ(editor->SplitPath(other->GetNodeById(1)->pathes[0].get(), Vector3(0, -2, 0)), nullptr);
+}
+
 TEST_F(EditorWrappersTest, InAPickAPressMovesNothingAndItsReleasePicks) {
     OpenLevel();
     MouseDrag(Vector3(0, 0, 0), Vector3(0, 0, 0));  // selects the begin node
