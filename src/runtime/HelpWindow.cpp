@@ -8,6 +8,7 @@
 #include "camera/RunnerCamera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
+#include "engine/Trace.h"
 #include "engine/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -147,6 +148,7 @@ void HelpWindow::Layout() {
                                      .SetEase(engine::Ease::OutQuad)
                                      .SetUnscaled();
     }
+    if (engine::Trace::enabled()) engine::Trace::Emit("help", {{"kind", info.kind}, {"hand", info.showHand}, {"note", note}});
     engine::GameObject* c = content.get();
     if (!c) return;
     c->SetPosition(position);

@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"event":"sound","name":"task_counting"})", R"({"event":"sound","name":"task_win"})",
                     R"({"event":"sound","name":"tap"})", R"({"event":"window","name":"TasksWindow","shown":false})",
                     R"({"event":"play","phase":"start","level":"tap-switch"})"}, ""},
+        // The level's help bubble: its cloud above the spot with the hand, until a tap lets go.
+        ScriptCase{"HelpBubbleUntilATap", "--play " + (fs::path(TIBERON_TEST_DATA_DIR) / "levels" / "player" / "help-bubble.json").string(),
+                   "0.5 click Content\n+3 click Cover\n+1 quit\n", 0,
+                   {R"({"event":"window","name":"HelpWindow","shown":true})", R"({"event":"help","kind":"t","hand":true,"note":false})",
+                    R"({"event":"ready","name":"HelpWindow"})", R"({"event":"window","name":"HelpWindow","shown":false})"}, ""},
         ScriptCase{"PlayWonByTapsAtNodes", "--play " + kTapLevel + " --seed 7", "1 tap 540 1700\n+0.1 tap 540 978\n6 quit\n", 0,
                    {R"({"event":"play","phase":"start","level":"tap-switch","placement":"Level"})",
                     R"({"event":"sound","name":"manual_condition"})",
