@@ -24,7 +24,9 @@
 #include "runtime/Node.h"
 #include "runtime/Routine.h"
 #include "editor/EditorNodeAlert.h"
+#include "localization/Strings.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/MessageDialog.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
@@ -104,7 +106,11 @@ TEST_F(LevelEditorSceneTest, ALevelWithoutMainRoutineIsLeftUntouched) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->mainRoutine(), nullptr);
     EXPECT_EQ(Stored(), before);
-    EXPECT_NE(WindowsManager::GetOpenedWindow("ErrorDialog"), nullptr);
+    auto* dialog = dynamic_cast<MessageDialog*>(WindowsManager::GetOpenedWindow("ErrorDialog"));
+    ASSERT_NE(dialog, nullptr);
+    // The player reads why, in words, not the string's key.
+    EXPECT_EQ(dialog->message->text, Strings::Text("LevelEditor_CannotOpen"));
+    EXPECT_NE(dialog->message->text, "LevelEditor_CannotOpen");
 }
 
 TEST_F(LevelEditorSceneTest, TheTestPlayGoesStraightToTheLevelOnlyWhenTheCheckFindsNothing) {
