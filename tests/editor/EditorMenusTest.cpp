@@ -1,6 +1,7 @@
 // The editor's menus in the scene "LevelEditor": what the node menu offers per node type, the
 // turns and flips, the small menus for an action's kind and value, a loop's count, an object's
 // enemy and the begin node's waves, the palette, and what each change stores.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@
 #include "engine/Templates.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Clickables.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/platform/InputState.h"
+#include "engine/render/Screen.h"
+#include "input/TouchManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "level/EnemyWaveInfo.h"
@@ -493,11 +499,6 @@ TEST_F(EditorMenusTest, ThePaletteOpensClosesAndALockedOneStaysOpen) {
     EXPECT_FALSE(menu->shown);  // the palette closes the node menu
     EXPECT_FLOAT_EQ(panel->localPosition().x, palette->shownPos.x);
     EXPECT_EQ(buttons(), "-L-");
-    // A tap on a palette button adds nothing.
-    const size_t nodes = editor->mainRoutineInfo()->nodes.size();
-    ASSERT_TRUE(Click(palette->gameObject(), "AddEnd"));
-    Ticks(5);
-    EXPECT_EQ(editor->mainRoutineInfo()->nodes.size(), nodes);
     ASSERT_TRUE(Click(palette->gameObject(), "LockButton"));
     EXPECT_EQ(buttons(), "--U");
     Tap(2);
@@ -564,6 +565,81 @@ TEST_F(EditorMenusTest, TheMenuStandsOverItsNodeAndFollowsTheCamera) {
     const float left = menu->gameObject()->localPosition().x + menu->content->gameObject()->localPosition().x - 196.0f;
     EXPECT_NEAR(menu->gameObject()->localPosition().x, -614.4f, 0.05f);
     EXPECT_NEAR(left, -564.0f, 0.05f);
+}
+
+// The palette under the mouse, fed through the touch manager and the event system.
+class EditorPaletteDragTest : public EditorMenusTest {
+protected:
+    void SetUp() override {
+        EditorMenusTest::SetUp();
+        TouchManager::instance();  // first, so it reads the input before the editor's objects
+        TouchManager::SetTouchDevice(false);
+    }
+    void Frame(const std::function<void(engine::InputState&)>& feed = {}) {
+        input.BeginFrame();
+        if (feed) feed(input);
+        engine.Tick(1.0f / 60.0f);
+    }
+    // Where a widget's centre is, lower-left origin.
+    Vector3 CentreOf(const std::string& name) {
+        auto found = engine::Clickables::Named(events, screen, name);
+        EXPECT_EQ(found.size(), 1u) << name;
+        if (found.empty()) return {};
+        return Vector3(found[0].centre.x, static_cast<float>(screen.height()) - found[0].centre.y, 0.0f);
+    }
+    Vector3 ScreenOfWorld(Vector3 world) { return EditorCamera::instance()->camera->WorldToScreenPoint(world); }
+    // Press at `from`, move to `to` over a few frames, release there.
+    void Drag(Vector3 from, Vector3 to) {
+        Frame([from](engine::InputState& in) {
+            in.MouseMove(from);
+            in.MouseButton(0, true);
+        });
+        for (int i = 1; i <= 6; ++i) {
+            const Vector3 at = from + (to - from) * (static_cast<float>(i) / 6.0f);
+            Frame([at](engine::InputState& in) { in.MouseMove(at); });
+        }
+        Frame([](engine::InputState& in) { in.MouseButton(0, false); });
+        for (int i = 0; i < 15; ++i) Frame();
+    }
+    void OpenPalette() {
+        ASSERT_TRUE(Click(editor->addNodesList->gameObject(), "ShowButton"));
+        for (int i = 0; i < 15; ++i) Frame();
+    }
+
+    engine::Screen screen;
+    engine::EventSystem events;
+    engine::InputState input;
+};
+
+TEST_F(EditorPaletteDragTest, NodesAreDraggedOutOfThePaletteAndALockedOneStaysOpen) {
+    Open(N(1, "b", 0, 0, {0}));
+    AddNodesList* palette = editor->addNodesList.get();
+    RoutineInfo& r = *editor->mainRoutineInfo();
+    OpenPalette();
+    // A tap on a palette button adds nothing.
+    const Vector3 end = CentreOf("AddEnd");
+    Drag(end, end);
+    EXPECT_EQ(r.nodes.size(), 1u);
+    EXPECT_TRUE(palette->shown);
+    // Locked, the palette stays open while an End is carried out to world (2, -3).
+    ASSERT_TRUE(Click(palette->gameObject(), "LockButton"));
+    Drag(end, ScreenOfWorld(Vector3(2.2f, -3.1f, 0.0f)));
+    ASSERT_EQ(r.nodes.size(), 2u);
+    EXPECT_EQ(r.nodes[1]->type, NodeType::End);
+    EXPECT_FLOAT_EQ(r.nodes[1]->x, 2.0f);
+    EXPECT_FLOAT_EQ(r.nodes[1]->y, 3.0f);
+    EXPECT_TRUE(palette->shown);
+    EXPECT_NE(Stored().find("{\"id\":2,\"t\":\"e\",\"x\":2,\"y\":3,\"nxt\":[]}"), std::string::npos) << Stored();
+    // Unlocked, the next one closes it; with half steps it lands on a half.
+    ASSERT_TRUE(Click(palette->gameObject(), "UnlockButton"));
+    LevelEditor::gridStep = 0.5f;
+    Drag(CentreOf("AddObject"), ScreenOfWorld(Vector3(-1.4f, 2.6f, 0.0f)));
+    ASSERT_EQ(r.nodes.size(), 3u);
+    EXPECT_EQ(r.nodes[2]->type, NodeType::Object);
+    EXPECT_FLOAT_EQ(r.nodes[2]->x, -1.5f);
+    EXPECT_FLOAT_EQ(r.nodes[2]->y, -2.5f);
+    EXPECT_EQ(r.nodes[2]->id, 3);
+    EXPECT_FALSE(palette->shown);
 }
 
 }  // namespace
