@@ -173,6 +173,10 @@ void EpisodesList::UpdateFade() {
         return SkinBackground(bg ? bg->skinId : MenuSkin::kDefaultId);
     };
     fade->color = engine::Color::Lerp(colourOf(b.from), colourOf(b.to), b.share);
+    // Behind a backdrop shown whole the blend is never seen: it is not drawn then.
+    bool covered = false;
+    for (const auto& bg : backgrounds) covered = covered || (bg && bg->CoversScreen(pager.position(), episodesCount));
+    fade->gameObject()->SetActive(!covered);
 }
 
 void EpisodesList::OnPrevButtonClick() {

@@ -137,6 +137,10 @@ void LevelsList::UpdateFade() {
         return s ? s->backgroundColor : engine::Color::Black();
     };
     fade->color = engine::Color::Lerp(colourOf(b.from), colourOf(b.to), b.share);
+    // Behind a backdrop shown whole the blend is never seen: it is not drawn then.
+    bool covered = false;
+    for (const auto& bg : backgrounds) covered = covered || (bg && bg->CoversScreen(pager.position(), pagesCount));
+    fade->gameObject()->SetActive(!covered);
 }
 
 void LevelsList::OnPrevButtonClick() { pager.ScrollTo(pager.pageIndex - 1, lifeToken()); }

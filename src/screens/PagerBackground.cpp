@@ -19,8 +19,13 @@ void PagerBackground::SetUp(const std::string& folder, const std::string& skin, 
     engine::GameObject* far = layer1.get();
     if (!far) return;
     // The layer is a row of tiles of one repeating picture.
+    hasPicture = false;
     for (engine::Image* tile : far->GetComponentsInChildren<engine::Image>(true))
-        MenuPicture::Show(tile, folder + "Skin" + skin + "Background");
+        hasPicture = MenuPicture::Show(tile, folder + "Skin" + skin + "Background") || hasPicture;
+}
+
+bool PagerBackground::CoversScreen(float p, int pagesCount) const {
+    return hasPicture && (!canHide || Pager::BackgroundAlpha(p, index, pagesCount) >= 1.0f);
 }
 
 void PagerBackground::MoveLayer(engine::GameObject* layer, float delta, float rate) {

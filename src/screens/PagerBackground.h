@@ -28,6 +28,11 @@ public:
     int index = 0;
     bool canHide = false;
     float prevX = 0.0f;
+    bool hasPicture = false;  // the skin's picture was found
+
+    // Whether this backdrop hides the whole screen at pager position p: its picture (opaque, as
+    // the menu backdrops are) shown at full alpha. What lies behind it then need not be drawn.
+    bool CoversScreen(float p, int pagesCount) const;
 
     // Shows the skin's picture from `folder` ("EpisodesList/", "LevelsList/").
     void SetUp(const std::string& folder, const std::string& skin, int pageIndex, bool hides);

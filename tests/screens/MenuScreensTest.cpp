@@ -178,6 +178,29 @@ TEST_F(MenuScreensTest, HeadingsTakeTheirSkinsTextColourAndStayReadable) {
     }
 }
 
+// The blend of two skins' colours behind the backdrops shows only while a backdrop fades; a
+// backdrop shown whole hides it, and it is not drawn then.
+TEST_F(MenuScreensTest, TheBackdropBlendIsDrawnOnlyWhileABackdropFades) {
+    Profile::currentLevelsList = Profile::preset;
+    Profile::preset->SetPageIndex(1);
+    auto* episodes = Open<EpisodesList>("EpisodesList");
+    ASSERT_NE(episodes, nullptr);
+    engine::GameObject* fade = episodes->backgroundFade->gameObject();
+    EXPECT_FALSE(fade->activeSelf()) << "on a page its backdrop covers the screen";
+    struct Case {
+        float page;  // pager position in pages
+        bool shown;
+    } cases[] = {{1.0f, false}, {1.2f, false}, {1.4f, true}, {1.5f, true}, {1.6f, true}, {1.8f, false}, {2.0f, false}};
+    for (const Case& c : cases) {
+        episodes->pager.scrollRect->SetNormalizedPosition({c.page / 4.0f, 0.0f, 0.0f});
+        episodes->pager.StopScroll();
+        Frames(1);
+        EXPECT_EQ(fade->activeSelf(), c.shown) << "at page " << c.page;
+        episodes->pager.Place(1);
+        Frames(1);
+    }
+}
+
 TEST_F(MenuScreensTest, ALevelWithoutContentShowsTheMissingLevelMessageInsteadOfThePreview) {
     Profile::tuning->AddLevel(std::make_shared<LevelInfo>("77"));
     Profile::currentLevelsList = Profile::tuning;

@@ -457,6 +457,40 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         // A frame (nothing inside its borders) is its eight border pieces: composing it would
         // only make a large, mostly clear texture to blend.
         const bool centre = sl.fillCenter && !textures_->ClearCentre(s.picture, border);
+        const int l = static_cast<int>(std::lround(xs[1])), r = w - static_cast<int>(std::lround(xs[2]));
+        const int t = static_cast<int>(std::lround(ys[1])), b = h - static_cast<int>(std::lround(ys[2]));
+        // A frame's four border strips (its clear middle is never blended).
+        const SDL_Rect strips[4] = {{0, 0, w, t}, {0, h - b, w, b}, {0, t, l, h - t - b}, {w - r, t, r, h - t - b}};
+        if (frame_ && !onLayer_) {
+            // On the offscreen frame: composed once in memory and composited by pixman.
+            auto m = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/!centre, /*inMemory=*/true);
+            if (m.image && m.width == w && m.height == h) {
+                if (centre) {
+                    CompositeInFrame(m.image, m.opaque, SDL_Rect{0, 0, w, h}, SDL_Rect{x0, y0, w, h}, col.a);
+                    return;
+                }
+                for (const SDL_Rect& part : strips)
+                    if (part.w > 0 && part.h > 0)
+                        CompositeInFrame(m.image, false, part, SDL_Rect{x0 + part.x, y0 + part.y, part.w, part.h}, col.a);
+                return;
+            }
+        }
+        if (!centre) {
+            // A frame that holds its size: composed once, and only its four border strips
+            // copied 1:1 (the clear middle is never blended).
+            auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/true);
+            if (c.texture && (c.baked || (col.r == 255 && col.g == 255 && col.b == 255))) {
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, c.alphaBaked ? 255 : col.a);
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                for (const SDL_Rect& part : strips) {
+                    if (part.w <= 0 || part.h <= 0) continue;
+                    const SDL_Rect to{x0 + part.x, y0 + part.y, part.w, part.h};
+                    SDL_RenderCopy(renderer_, c.texture, &part, &to);
+                }
+                return;
+            }
+        }
         if (centre) {
             // Composed once at this size with the tint's colour baked in: one fast copy a frame.
             auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col));

@@ -97,6 +97,36 @@ bool OpaqueRows(SDL_Surface* s, int& top, int& bottom) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     return top == 0 && bottom == s->h;
 }
+// An entry holding `s` (which it frees) as a pixman image for compositing into a frame in
+// memory, the colour `rgb` (0xRRGGBB) and then each pixel's own alpha multiplied in; no texture.
+TextureCache::Entry PremultipliedEntry(SDL_Surface* s, std::uint32_t rgb) {
+    TextureCache::Entry e;
+    e.width = s->w;
+    e.height = s->h;
+    e.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, s->w * 4);
+    if (!e.image) {
+        SDL_FreeSurface(s);
+        return {};
+    }
+    const Uint32 tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
+    auto* out = pixman_image_get_data(e.image);
+    const int stride = pixman_image_get_stride(e.image) / 4;
+    bool opaque = true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 px = row[x], a = px >> 24;
+            opaque = opaque && a == 255;
+            const Uint32 r = ((px >> 16) & 255) * tr / 255, g = ((px >> 8) & 255) * tg / 255, b = (px & 255) * tb / 255;
+            auto mul = [a](Uint32 c) { return (c * a + 127) / 255; };
+            out[static_cast<size_t>(y) * stride + x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+        }
+    }
+    SDL_FreeSurface(s);
+    e.opaque = opaque;
+    e.baked = (rgb & 0xFFFFFFu) != 0xFFFFFFu;
+    return e;
+}
 }  // namespace
 
 void TextureCache::Clear() {
@@ -140,6 +170,8 @@ void TextureCache::EndFrame() {
         sweep(p->composed);
         for (auto it = p->alphas.begin(); it != p->alphas.end();)
             it = frame_ - it->second.lastUsed > kKeepFrames ? p->alphas.erase(it) : std::next(it);
+        for (auto it = p->slicedAsked.begin(); it != p->slicedAsked.end();)
+            it = frame_ + 1 - it->second > kWindowFrames ? p->slicedAsked.erase(it) : std::next(it);
         for (auto it = p->steps.begin(); it != p->steps.end();) {
             if (frame_ - it->second.lastUsed > kKeepFrames) {
                 pieceBytes_ -= std::min(pieceBytes_, PieceBytes(it->second.pieces));
@@ -627,45 +659,29 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     if (!Budget(*p, width, height)) return {};
     SDL_Surface* s = Orient(RasteriseSurface(*p, width, height), orientation);
     if (!s) return {};
-    Entry e;
-    e.width = s->w;
-    e.height = s->h;
-    e.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, s->w, s->h, nullptr, s->w * 4);
-    if (!e.image) {
-        SDL_FreeSurface(s);
-        return {};
-    }
-    // The tint's colour and then the pixel's own alpha multiplied in.
-    const Uint32 tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
-    auto* out = pixman_image_get_data(e.image);
-    const int stride = pixman_image_get_stride(e.image) / 4;
-    bool opaque = true;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const Uint32 px = row[x], a = px >> 24;
-            opaque = opaque && a == 255;
-            const Uint32 r = ((px >> 16) & 255) * tr / 255, g = ((px >> 8) & 255) * tg / 255, b = (px & 255) * tb / 255;
-            auto mul = [a](Uint32 c) { return (c * a + 127) / 255; };
-            out[static_cast<size_t>(y) * stride + x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
-        }
-    }
-    SDL_FreeSurface(s);
-    e.opaque = opaque;
-    e.baked = rgb != 0xFFFFFFu;
+    Entry e = PremultipliedEntry(s, rgb);
+    if (!e.image) return {};
     p->composed.emplace(key, Picture::Exact{e, frame_});
     exactBytes_ += Bytes(e);
     return e;
 }
 
 TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width, int height, const float border[4],
-                                            float scale, std::uint32_t rgba) {
+                                            float scale, std::uint32_t rgba, bool steadyOnly, bool inMemory) {
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact) return {};
-    const std::string what = fmt::format("s{}x{}|{}|{}|{}|{}|{}", width, height, border[0], border[1], border[2], border[3], scale);
-    const std::uint32_t bake = TintToBake(*p, what, rgba);
+    const std::string what = fmt::format("{}{}x{}|{}|{}|{}|{}|{}", inMemory ? 'm' : 's', width, height, border[0], border[1],
+                                         border[2], border[3], scale);
+    // In memory the alpha is applied per copy anyway: only the colour is baked.
+    const std::uint32_t bake = inMemory ? (rgba | 0xFFu) : TintToBake(*p, what, rgba);
     const std::string key = fmt::format("{}#{:08x}", what, bake);
     if (Entry* e = FindComposed(*p, key)) return *e;
+    if (steadyOnly) {
+        std::uint64_t& asked = p->slicedAsked[key];
+        const bool steady = asked != 0 && asked < frame_ + 1 && frame_ + 1 - asked <= 2;
+        asked = frame_ + 1;
+        if (!steady) return {};
+    }
     if (p->natural.x <= 0.0f || p->natural.y <= 0.0f || !Budget(*p, width, height)) return {};
     int bucket = Bucket(std::max(p->natural.x, p->natural.y) * scale);
     int bw = bucket, bh = bucket;
@@ -697,8 +713,8 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
             SDL_BlitScaled(src, &sr, dst, &dr);
         }
     SDL_FreeSurface(src);
-    Entry e = MakeTexture(dst, bake);
-    if (!e.texture) return {};
+    Entry e = inMemory ? PremultipliedEntry(dst, bake >> 8) : MakeTexture(dst, bake);
+    if (!e.texture && !e.image) return {};
     e.baked = bake != 0xFFFFFFFFu;
     e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
     p->composed.emplace(key, Picture::Exact{e, frame_});

@@ -69,9 +69,12 @@ public:
     Entry GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
     // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
     // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
-    // caller draws the nine pieces itself.
+    // caller draws the nine pieces itself. With `steadyOnly` it is composed only once the same
+    // size was asked for in an earlier frame (a frame that grows every frame is never composed).
+    // With `inMemory` it is made as GetImage makes pictures: premultiplied pixels in
+    // Entry::image, the colour baked, the alpha left to each copy.
     Entry GetSliced(std::string_view picture, int width, int height, const float border[4], float scale,
-                    std::uint32_t rgba);
+                    std::uint32_t rgba, bool steadyOnly = false, bool inMemory = false);
     // Whether a nine-slice picture shows nothing inside its borders (a frame), so that its
     // middle need not be drawn. Looked at once per picture and borders, at the picture's size.
     bool ClearCentre(std::string_view picture, const float border[4]);
@@ -153,6 +156,7 @@ private:
             std::uint64_t lastUsed = 0;
         };
         std::unordered_map<std::string, Alphas> alphas;   // the alphas asked, by size and colour
+        std::unordered_map<std::string, std::uint64_t> slicedAsked;  // frame a sliced size was last asked
     };
     Picture* Lookup(std::string_view picture);
     Entry Rasterise(Picture& p, int width, int height);

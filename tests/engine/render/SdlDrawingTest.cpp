@@ -372,6 +372,68 @@ TEST_F(SdlDrawingTest, NothingIsMadeForWhatCannotShow) {
     EXPECT_EQ(device->textures().exactBytes(), 0u);
 }
 
+// Nine-slice panels and frames look the same in every frame, whether drawn piece by piece (the
+// first frame) or from their composed picture (once they hold their size), and a tinted text
+// keeps its colour while its glyphs carry it.
+TEST_F(SdlDrawingTest, SlicedPicturesAndTintedTextsLookTheSameEveryFrame) {
+    platform::RenderDevice::Sprite f = Arrow(0);
+    f.width = f.height = 160;
+    auto frame = [&](const char* picture, Color tint) {
+        device->BeginFrame(Color(0.2f, 0.3f, 0.4f));
+        f.picture = picture;
+        f.color = tint;
+        device->DrawSliced(platform::RenderDevice::Sliced::Of(f, 40, 40, 40, 40, 1.0f));
+        std::vector<std::uint32_t> px;
+        for (int y = 15; y < 185; y += 3)
+            for (int x = 15; x < 185; x += 3) px.push_back(Pixel(x, y));
+        device->Present();
+        return px;
+    };
+    for (const char* picture : {"UI/panel_frame", "UI/panel"}) {
+        const Color tint(1.0f, 0.5f, 0.25f, 0.76f);
+        const auto first = frame(picture, tint);
+        for (int again = 0; again < 2; ++again) {
+            const auto later = frame(picture, tint);
+            ASSERT_EQ(later.size(), first.size());
+            for (size_t i = 0; i < first.size(); ++i)
+                for (int shift : {0, 8, 16})
+                    ASSERT_NEAR(static_cast<int>((later[i] >> shift) & 255), static_cast<int>((first[i] >> shift) & 255), 3)
+                        << picture << " sample " << i << ", frame " << again + 2;
+        }
+    }
+    // The panel's middle: its white tinted and blended at 0.76 over the backdrop.
+    frame("UI/panel", Color(1.0f, 0.5f, 0.25f, 0.76f));
+    frame("UI/panel", Color(1.0f, 0.5f, 0.25f, 0.76f));
+    device->BeginFrame(Color(0.2f, 0.3f, 0.4f));
+    device->DrawSliced(platform::RenderDevice::Sliced::Of(f, 40, 40, 40, 40, 1.0f));
+    const std::uint32_t middle = Pixel(100, 100);
+    EXPECT_NEAR(static_cast<int>(middle >> 16), static_cast<int>(0.76f * 255 + 0.24f * 51), 3);
+    EXPECT_NEAR(static_cast<int>((middle >> 8) & 255), static_cast<int>(0.76f * 128 + 0.24f * 77), 3);
+
+    platform::RenderDevice::Text t;
+    t.text = "MMMM";
+    t.font = "Fonts/DejaVuSans-Bold";
+    t.pixelSize = 60;
+    t.box = Rect(0, 60, 200, 80);
+    t.color = Color(0.11f, 0.23f, 0.32f);  // the light skin's heading ink
+    device->BeginFrame(Color::White());
+    device->DrawText(t);
+    int darkest = 255 * 3;
+    std::uint32_t ink = 0;
+    for (int y = 60; y < 140; ++y)
+        for (int x = 0; x < 200; x += 2) {
+            const std::uint32_t p = Pixel(x, y);
+            const int sum = static_cast<int>((p >> 16) + ((p >> 8) & 255) + (p & 255));
+            if (sum < darkest) {
+                darkest = sum;
+                ink = p;
+            }
+        }
+    EXPECT_NEAR(static_cast<int>(ink >> 16), 28, 3);
+    EXPECT_NEAR(static_cast<int>((ink >> 8) & 255), 59, 3);
+    EXPECT_NEAR(static_cast<int>(ink & 255), 82, 3);
+}
+
 // The clear of a frame waits for its first draw; a draw that does not cover the whole screen
 // still finds the screen cleared around it.
 TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
