@@ -16,7 +16,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/TemplateFields.h"
 #include "engine/platform/InputState.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Invariant.h"
@@ -203,7 +202,9 @@ void LevelEditor::Update() {
         if (engine::Trace::enabled()) WindowTrace::EmitReady("LevelEditor", ui.get());
     }
     const engine::InputState& input = engine::InputState::Current();
-    if (input.GetKeyDown(KeyCode::Escape) && WindowsManager::isAllWindowsClosed()) GoBack();
+    // The keys act on the editor only while no window (a dialog) covers it.
+    if (!WindowsManager::isAllWindowsClosed()) return;
+    if (input.GetKeyDown(KeyCode::Escape)) GoBack();
     if (!input.GetKey(KeyCode::LeftControl) && !input.GetKey(KeyCode::RightControl)) return;
     const bool shift = input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift);
     if (input.GetKeyDown(KeyCode::Z))

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
+#include "engine/platform/InputState.h"
 #include "engine/Templates.h"
 #include "engine/render/Camera.h"
 #include "level/Info.h"
@@ -164,6 +165,33 @@ TEST_F(LevelEditorSceneTest, BackEndsAPickThenLetsAMenuCloseThenLeavesForTheList
     EXPECT_EQ(ScenesManager::currentScene(), "LevelEditor");
     editor->OnBackButtonClick();
     EXPECT_EQ(ScenesManager::currentScene(), "LevelsList");
+}
+
+TEST_F(LevelEditorSceneTest, UndoKeysWaitWhileADialogCoversTheEditor) {
+    engine::InputState input;
+    auto chord = [&](bool down) {
+        input.BeginFrame();
+        input.Key(engine::KeyCode::LeftControl, down);
+        input.Key(engine::KeyCode::Z, down);
+        engine.Tick(1.0f / 60.0f);
+    };
+    LevelEditor* editor = OpenScene();
+    ASSERT_TRUE(editor && editor->mainRoutine());
+    const std::string before = Stored();
+    editor->AddNode(NodeType::End, Vector3(0, -4, 0));
+    editor->Save();
+    const std::string changed = Stored();
+    ASSERT_NE(changed, before);
+    editor->OnTestButtonClick();  // the begin node's dead end: the check's dialog
+    ASSERT_NE(WindowsManager::GetOpenedWindow("LintDialog"), nullptr);
+    chord(true);
+    chord(false);
+    EXPECT_EQ(Stored(), changed);
+    WindowsManager::HideAllWindows(true);
+    for (int i = 0; i < 5; ++i) engine.Tick(1.0f / 60.0f);
+    chord(true);
+    chord(false);
+    EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace
