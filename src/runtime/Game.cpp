@@ -47,16 +47,19 @@ void Game::Update() {
 }
 
 void Game::Win() {
+    endResult_ = FinishResult::Finished;
     SetPaused(true);
     OnWin.Invoke();
 }
 
-void Game::Lose() {
+void Game::Lose(FinishResult cause) {
+    endResult_ = cause;
     SetPaused(true);
     OnLose.Invoke();
 }
 
 void Game::Finish(FinishResult result) {
+    endResult_ = result;
     SetPaused(true);
     OnFinish.Invoke(result);
 }
@@ -114,7 +117,7 @@ void Game::LoseLastHero(Hero& hero) {
         killedHeroDistance = hero.moveDistance();
         Finish(FinishResult::Killed);
     } else {
-        Lose();
+        Lose(FinishResult::Killed);
     }
 }
 
@@ -122,10 +125,11 @@ void Game::OnHeroBatteryEmpty(Hero&) {
     if (isRunner())
         Finish(FinishResult::BatteryEmpty);
     else
-        Lose();
+        Lose(FinishResult::BatteryEmpty);
 }
 
 void Game::UseRefillBooster() {
+    endResult_.reset();
     if (CharactersManager* cm = charactersManager.get())
         for (Hero* hero : cm->GetHeroes()) hero->UseRefillBooster();
     PlaySoundFX(SoundFX::BatteryCollect);
@@ -134,6 +138,7 @@ void Game::UseRefillBooster() {
 void Game::UseDebugBooster() {
     CharactersManager* cm = charactersManager.get();
     if (!cm) return;
+    endResult_.reset();
     for (Enemy* glitch : cm->GetGlitches())
         if (!glitch->waveInfo || !glitch->waveInfo->immortal) glitch->Kill();
     if (Hero* hero = cm->CreateHero(nullptr)) hero->Respawn(killedHeroPos, killedHeroNode.get(), killedHeroDistance);
@@ -144,6 +149,7 @@ void Game::UseDebugBooster() {
 void Game::UseRewindBooster() {
     CharactersManager* cm = charactersManager.get();
     if (!cm) return;
+    endResult_.reset();
     Node* start = nullptr;
     if (Routine* r = finishHeroRoutine.get())
         for (auto& n : r->nodes)

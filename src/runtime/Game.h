@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,12 @@ public:
 
     void Init(std::shared_ptr<LevelInfo> level);
     void Win();
-    void Lose();
+    // `cause`: how the last hero was lost (Killed or BatteryEmpty).
+    void Lose(FinishResult cause = FinishResult::Killed);
     void Finish(FinishResult result);
+    // How the play came to its end, for its report: Finished for a win, the cause of a loss or
+    // a runner finish; empty while the play goes on (a booster that continues it clears it).
+    std::optional<FinishResult> endResult() const { return endResult_; }
     void OnHeroCreated(Hero& hero);
     void OnHeroFinishMoving(Hero& hero);
     void OnHeroKill(Hero& hero);
@@ -99,6 +104,7 @@ private:
     // The play's end once its last hero is gone: a runner finish (Killed) or a loss.
     void LoseLastHero(Hero& hero);
     bool paused_ = false;
+    std::optional<FinishResult> endResult_;
     engine::ScopedConnection heroCreated_;
     std::map<const Hero*, std::vector<engine::Connection>> heroLinks_;
 };

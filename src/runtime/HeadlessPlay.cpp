@@ -82,8 +82,14 @@ HeadlessPlay::HeadlessPlay(std::shared_ptr<LevelInfo> level, Options options) : 
     game_->charactersManager = characters;
     game_->routinesManager = routines;
 
-    links_.emplace_back(game_->OnWin.Add([this] { outcome_ = Outcome::Win; }));
-    links_.emplace_back(game_->OnLose.Add([this] { outcome_ = Outcome::Lose; }));
+    links_.emplace_back(game_->OnWin.Add([this] {
+        outcome_ = Outcome::Win;
+        result_ = game_->endResult();
+    }));
+    links_.emplace_back(game_->OnLose.Add([this] {
+        outcome_ = Outcome::Lose;
+        result_ = game_->endResult();
+    }));
     links_.emplace_back(game_->OnFinish.Add([this](FinishResult r) {
         outcome_ = Outcome::Finish;
         result_ = r;

@@ -303,7 +303,7 @@ void Level::OnGameWin() {
     if (!g || gameEnded) return;
     gameEnded = true;
     g->interactive = false;
-    EndPlay(1, std::nullopt);
+    EndPlay(1, g->endResult());
     CheckTasks(PlayTasks::Current());
     // The level that opens its skin opens it.
     if (const auto& current = Profile::currentLevel; current && Profile::currentLevelsList) {
@@ -320,7 +320,7 @@ void Level::OnGameLose() {
     if (!g || gameEnded) return;
     gameEnded = true;
     g->interactive = false;
-    EndPlay(2, std::nullopt);
+    EndPlay(2, g->endResult());
     SetTaskTempValues(PlayTasks::Current());
     OpenTasksAfter(kLoseDelay, static_cast<int>(Mode::Lose));
 }
@@ -370,12 +370,16 @@ void Level::OnBoosterAnswer(FinishResult result, bool wanted) {
         Profile::SetChargesCount(Profile::chargesCount() - 1);
         g->UseRefillBooster();
     }
+    // The run goes on: it has not ended yet.
+    outcome_ = 0;
+    result_.reset();
     gameEnded = false;
     g->interactive = true;
     g->SetPaused(false);
 }
 
 void Level::ShowFinish() {
+    TraceEnd();
     SaveResults();
     SocialManager::ReportRecords();
     TasksWindow::Open(Mode::RunnerWin);
@@ -386,6 +390,15 @@ void Level::EndPlay(int outcome, std::optional<FinishResult> result) {
     CountFrame();
     outcome_ = outcome;
     result_ = result;
+    // A runner that has lost its battery or its hero may still go on with a booster: its end
+    // is traced once the player has let it end (ShowFinish).
+    if (isRunner() && result != FinishResult::Finished) return;
+    TraceEnd();
+}
+
+void Level::TraceEnd() {
+    if (endTraced_) return;
+    endTraced_ = true;
     if (engine::Trace::enabled()) PlayTrace::End(Report());
 }
 

@@ -117,6 +117,8 @@ private:
     void OpenTasksAfter(float seconds, int mode);
     // The play has an outcome (1 win, 2 loss, 3 runner finish): kept for the report and traced.
     void EndPlay(int outcome, std::optional<FinishResult> result);
+    // The play's "end" trace line, once a play.
+    void TraceEnd();
     // Counts this frame as one of the play, once, when game time ran in it.
     void CountFrame();
     void RecordTap(const Node& node);
@@ -130,6 +132,7 @@ private:
     // How the play ended so far, for the report.
     int outcome_ = 0;
     std::optional<FinishResult> result_;
+    bool endTraced_ = false;
     long long frames_ = 0;
     long long countedFrame_ = -1;
     ReplayCode::Recording recording_;

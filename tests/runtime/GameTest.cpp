@@ -1,6 +1,8 @@
 // Outcomes of a play and the boosters that let a runner play go on.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "level/EnemyWaveInfo.h"
 #include "RuntimeTestSupport.h"
 
@@ -34,6 +36,38 @@ TEST_F(GameTest, LosingOneOfTwoHeroesGoesOnLosingTheLastEndsTheLevel) {
     EXPECT_TRUE(game().paused());
     EXPECT_TRUE(characters().stopped);
 }
+
+// A level play's report says how it ended, a win as plainly as a loss.
+struct LevelEndCase {
+    const char* name;
+    std::string level;
+    HeadlessPlay::Outcome outcome;
+    const char* result;
+};
+
+class LevelEndTest : public runtimetest::PlayTest, public ::testing::WithParamInterface<LevelEndCase> {};
+
+TEST_P(LevelEndTest, TheReportNamesHowTheLevelEnded) {
+    const LevelEndCase& c = GetParam();
+    Start(c.level);
+    play->Run();
+    ASSERT_EQ(play->outcome(), c.outcome);
+    const nlohmann::json report = nlohmann::json::parse(play->ReportJSON());
+    EXPECT_EQ(report.value("result", ""), c.result) << play->ReportJSON();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, LevelEndTest,
+    ::testing::Values(LevelEndCase{"Win",
+                                   OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2,"e":"a"}]},)"
+                                              R"({"id":2,"t":"e","x":0,"y":4,"nxt":[]})"),
+                                   HeadlessPlay::Outcome::Win, "Finished"},
+                      LevelEndCase{"Glitch", GlitchRun(false), HeadlessPlay::Outcome::Lose, "Killed"},
+                      LevelEndCase{"Battery",
+                                   OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[{"id":2,"e":"a"}]},)"
+                                              R"({"id":2,"t":"o","x":0,"y":1000,"nxt":[]})"),
+                                   HeadlessPlay::Outcome::Lose, "BatteryEmpty"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameTest, PlayTimeLeavesOutPausedTime) {
     Start(OneRoutine(R"({"id":1,"t":"b","x":0,"y":0,"nxt":[]})"));

@@ -1,11 +1,16 @@
 // The level scene's flow: what each outcome records and which tasks window it opens when, the
 // pause, boosters after a runner loss, the first run's start, the bad-content path, and the
 // faults mended on the way (time scale, first-run pause, skin announcement, phantom tasks).
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "LevelSceneTestSupport.h"
 #include "runtime/CharactersManager.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "localization/Strings.h"
 #include "runtime/StartLevelMessage.h"
 #include "screens/BoosterWindow.h"
@@ -265,6 +270,46 @@ INSTANTIATE_TEST_SUITE_P(Boosters, LevelBoosterTest,
                                            BoosterCase{"BatteryEmptyYes", FinishResult::BatteryEmpty, true, 2, 3, true},
                                            BoosterCase{"BatteryEmptyNo", FinishResult::BatteryEmpty, false, 3, 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The play's end line comes once the run has really ended: not at a loss a booster then
+// carries on from, and then with how it ended.
+TEST_F(LevelSceneTest, ARunnerPlaysEndIsTracedOnlyWhenTheRunEnds) {
+    std::vector<std::string> ends;
+    engine::Trace::Enable([&](std::string_view line) {
+        if (line.find("\"event\":\"play\",\"phase\":\"end\"") != std::string_view::npos) ends.emplace_back(line);
+    });
+    UseRunner(LongRun());
+    Open();
+    Seconds(1.0f);
+    game().Finish(FinishResult::BatteryEmpty);
+    level->OnBoosterAnswer(FinishResult::BatteryEmpty, true);
+    EXPECT_TRUE(ends.empty()) << ends.front();
+    EXPECT_EQ(nlohmann::json::parse(level->Report()).value("outcome", ""), "none") << "the run goes on";
+    Seconds(1.0f);
+    game().Finish(FinishResult::Killed);
+    level->OnBoosterAnswer(FinishResult::Killed, false);
+    engine::Trace::Disable();
+    ASSERT_EQ(ends.size(), 1u);
+    const nlohmann::json end = nlohmann::json::parse(ends[0]);
+    EXPECT_EQ(end.value("outcome", ""), "finish");
+    EXPECT_EQ(end.value("result", ""), "Killed");
+}
+
+TEST_F(LevelSceneTest, ALevelWinIsTracedAsAWin) {
+    std::vector<std::string> ends;
+    engine::Trace::Enable([&](std::string_view line) {
+        if (line.find("\"phase\":\"end\"") != std::string_view::npos) ends.emplace_back(line);
+    });
+    UseLevel(Straight(kMetTask));
+    Open();
+    Seconds(0.5f);
+    game().Win();
+    engine::Trace::Disable();
+    ASSERT_EQ(ends.size(), 1u);
+    const nlohmann::json end = nlohmann::json::parse(ends[0]);
+    EXPECT_EQ(end.value("outcome", ""), "win");
+    EXPECT_EQ(end.value("result", ""), "Finished");
+}
 
 TEST_F(LevelSceneTest, AFinishedRunIsRecordedOnceAndShownAfterASecond) {
     UseRunner(LongRun());

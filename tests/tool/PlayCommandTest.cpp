@@ -33,7 +33,7 @@ TEST(PlayCommand, SameSeedSameBytes) {
     ToolRun b = Play(args);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
-    EXPECT_EQ(a.out.rfind("{\"outcome\":\"win\",\"result\":null,\"bits\":", 0), 0u) << a.out;
+    EXPECT_EQ(a.out.rfind("{\"outcome\":\"win\",\"result\":\"Finished\",\"bits\":", 0), 0u) << a.out;
     EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1);
     ToolRun runner = Play(std::string(TIBERON_TEST_DATA_DIR) + "/../../resources/Levels/Runner/routine_2.json --runner --seed 3 --max-seconds 20");
     ASSERT_EQ(runner.status, 0) << runner.err;
