@@ -21,5 +21,5 @@ void DevelopButton::OnEnable() {
 
 void DevelopButton::OnClick() {
     SoundManager::PlaySoundFX("tap");
-    WindowsManager::ShowWindow(kWindow);
+    DevelopTools::OpenWindow();
 }

@@ -19,7 +19,9 @@ void DevelopTools::Awake() {
 }
 
 void DevelopTools::OpenWindow() {
-    if (!WindowsManager::IsWindowOpened(DevelopButton::kWindow)) WindowsManager::ShowWindow(DevelopButton::kWindow);
+    // In the dialogs layer: asked for over whatever shows (a pop-up of the lobby included), it
+    // must come in front of it.
+    if (!WindowsManager::IsWindowOpened(DevelopButton::kWindow)) WindowsManager::ShowDialog(DevelopButton::kWindow);
 }
 
 void DevelopTools::OnSceneLoaded() {

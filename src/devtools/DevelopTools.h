@@ -14,7 +14,7 @@ public:
     static void Configure(bool developer) { developer_ = developer; }
     static bool developer() { return developer_; }
 
-    // Shows the developer window unless it is open already.
+    // Shows the developer window on top of everything open unless it is open already.
     static void OpenWindow();
 
 protected:

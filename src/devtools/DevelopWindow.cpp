@@ -108,7 +108,8 @@ void DevelopWindow::OpenSharedList(const std::shared_ptr<LevelsListProfile>& lis
         WindowsManager::ShowError(Strings::Text("LevelsList_ErrorLoadingLevelsMessage"));
         return;
     }
-    engine::Ref<WaitingWindow> waiting = WindowsManager::ShowWindow<WaitingWindow>("WaitingWindow");
+    // Over this window, which sits in the dialogs layer.
+    engine::Ref<WaitingWindow> waiting = WindowsManager::ShowDialog<WaitingWindow>("WaitingWindow");
     if (WaitingWindow* w = waiting.get()) MessageDialog::SetMessageKey(w->message.get(), "LoadingIndicator_Label");
     // The answer can come after this window has gone (another scene): then it only closes the
     // waiting window.

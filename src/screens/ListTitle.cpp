@@ -6,7 +6,29 @@
 #include "level/SkinInfo.h"
 #include "screens/MenuSkin.h"
 
+namespace {
+// The name a list of the developer's goes by (as the developer window's button calls it); null
+// for the campaign lists, whose pages are episodes.
+const char* OwnNameKey(const LevelsListProfile* list) {
+    if (!list) return nullptr;
+    if (list == Profile::tuning.get()) return "DevelopWindow_Tuning";
+    if (list == Profile::custom.get()) return "DevelopWindow_Custom";
+    if (list == Profile::editor.get()) return "DevelopWindow_Editor";
+    if (list == Profile::shared.get()) return "DevelopWindow_Shared";
+    if (list == Profile::common.get()) return "DevelopWindow_Common";
+    if (list == Profile::runner.get()) return "DevelopWindow_EditRunner";
+    return nullptr;
+}
+}  // namespace
+
 void ListTitle::Show(engine::Text* number, engine::Text* title, const LevelsListProfile* list, int page) {
+    // A list with no level has no episode in view: it names itself and says it is empty (the
+    // editor list's add item says what to do there).
+    if (const char* own = OwnNameKey(list); own && list->levels().empty()) {
+        if (number) number->SetText(Strings::Text(own));
+        if (title) title->SetText(list == Profile::editor.get() ? std::string() : Strings::Text("LevelsList_EmptyMessage"));
+        return;
+    }
     if (number) number->SetText(Strings::Format("LevelsList_Episode", page + 1));
     if (!title) return;
     const LevelsListInfo* catalogue = nullptr;

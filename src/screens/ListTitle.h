@@ -2,6 +2,7 @@
 // ListTitle: the heading of the list screens: "Episode N" for the page in view and, below it, the
 // localized title of that episode of the campaign the list follows (the preset catalogue for the
 // preset and tuning lists, the strong one for the strong list), empty for any other page or list.
+// A developer's list that holds no level shows its own name and an empty message instead.
 // The heading is written in the menu text colour of the skin behind it, which each skin chooses
 // to stand out from its backdrops (dark on the light skin).
 #include <string>

@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Clickables.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/ScenesFade.h"
+#include "ui/ScenesManager.h"
 #include "ui/Window.h"
 #include "ui/WindowsManager.h"
 
@@ -23,11 +25,29 @@ void WindowTrace::Ready(Window& window) {
             p.ready = true;
             return;
         }
+    EmitOrHoldReady(window);
+}
+
+bool WindowTrace::FadeCovers() {
+    const ScenesManager* scenes = ScenesManager::instance();
+    const ScenesFade* fade = scenes ? scenes->fade.get() : nullptr;
+    const engine::Image* back = fade ? fade->back.get() : nullptr;
+    return back && back->gameObject()->activeInHierarchy();
+}
+
+void WindowTrace::EmitOrHoldReady(Window& window) {
+    // Under the scene fade nothing can be pressed yet: the line waits until the fade has gone,
+    // so that it lists what a finger can reach.
+    if (FadeCovers()) {
+        heldReady_.emplace_back(&window);
+        return;
+    }
     engine::Trace::Emit("ready", ReadyFields(window));
 }
 
 void WindowTrace::Hidden(Window& window) {
     if (!engine::Trace::enabled()) return;
+    std::erase_if(heldReady_, [&window](const engine::Ref<Window>& w) { return w.get() == &window; });
     // A window shown and hidden in one frame still shows up once.
     for (auto it = pending_.begin(); it != pending_.end(); ++it)
         if (it->window.get() == &window) {
@@ -45,6 +65,12 @@ void WindowTrace::EmitShown(Window& window) {
 }
 
 void WindowTrace::Flush() {
+    if (!heldReady_.empty() && !FadeCovers()) {
+        std::vector<engine::Ref<Window>> held;
+        held.swap(heldReady_);
+        for (auto& w : held)
+            if (Window* window = w.get()) engine::Trace::Emit("ready", ReadyFields(*window));
+    }
     if (pending_.empty()) return;
     // Settled layout for the ready lines of windows that showed at once.
     if (WindowsManager* manager = WindowsManager::instance())
@@ -55,7 +81,7 @@ void WindowTrace::Flush() {
         Window* window = p.window.get();
         if (!window) continue;
         EmitShown(*window);
-        if (p.ready) engine::Trace::Emit("ready", ReadyFields(*window));
+        if (p.ready) EmitOrHoldReady(*window);
     }
 }
 

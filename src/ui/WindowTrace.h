@@ -3,7 +3,8 @@
 // showing gives {"event":"window","name":...,"shown":true} plus its own fields (a mode, a
 // message key), written at the end of the frame it was shown in, once the caller has filled it
 // in; when its show has finished, {"event":"ready","name":...,"widgets":[...]} lists what can
-// be pressed on it in screen pixels; when it has hidden, "shown":false. The windows manager
+// be pressed on it in screen pixels (held back while the scene fade still covers the screen);
+// when it has hidden, "shown":false. The windows manager
 // owns one and writes the frame's lines from its LateUpdate.
 #include <string>
 #include <vector>
@@ -38,5 +39,10 @@ private:
         bool ready = false;  // its show also completed in this frame
     };
     void EmitShown(Window& window);
+    void EmitOrHoldReady(Window& window);
+    // Whether the scene fade is up, taking every press.
+    static bool FadeCovers();
     std::vector<Pending> pending_;
+    // Windows whose show finished under the scene fade: their ready lines wait for it to go.
+    std::vector<engine::Ref<Window>> heldReady_;
 };

@@ -131,6 +131,25 @@ TEST_F(DevelopScriptTest, ASharedListTheServiceCannotGiveShowsTheErrorOverTheWin
     }
 }
 
+TEST_F(DevelopScriptTest, TheWindowListsItsButtonsOnceTheyCanBePressedAndComesOverTheLobbysPopUp) {
+    // A first run only makes the next one a returning player's.
+    Run("4 click CloseButton\n+1 key back\n+2 quit\n");
+    // The window of the intro is ready once the scene's fade has gone, listing its buttons; in
+    // the lobby the chord opens it over the pop-up of our other games, so its buttons answer.
+    const auto lines = Run("4 click CloseButton\n+1 key back\n+2 key ctrl+shift+d\n+1.5 click TuningButton\n+2 quit\n");
+    const auto ready = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+        return l.value("event", "") == "ready" && l.value("name", "") == "DevelopWindow";
+    });
+    ASSERT_NE(ready, lines.end()) << out_;
+    EXPECT_NE(ready->dump().find("\"TuningButton\""), std::string::npos) << ready->dump();
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"scene","name":"Lobby"})",
+                                R"({"event":"window","name":"CrossPromoWindow","shown":true})",
+                                R"({"event":"window","name":"DevelopWindow","shown":true})",
+                                R"({"event":"scene","name":"LevelsList"})"},
+                               out_);
+}
+
 TEST_F(DevelopScriptTest, MisspelledOptionsGiveOneLineAndExitTwo) {
     for (const char* args : {"--developr", "--developer=banana"}) {
         SCOPED_TRACE(args);

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "engine/Templates.h"
+#include "level/Info.h"
 #include "level/LevelInfo.h"
+<<<<<<< HEAD
 #include "level/SkinInfo.h"
+=======
+#include "localization/Localizing.h"
+>>>>>>> c37a901 (An empty developer's list names itself and says it is empty instead of showing the campaign's first episode; the developer window opens in the dialogs layer over any pop-up, and a window's ready line waits for the scene fade to go)
 #include "localization/Strings.h"
 #include "screens/EpisodeLevels.h"
 #include "screens/EpisodesList.h"
@@ -119,6 +124,38 @@ TEST_F(MenuScreensTest, EditorListOfSixteenLevelsHasASecondPageWithOnlyTheAddIte
     // Without an editor scene the add item adds nothing.
     screen->pages[1]->levels[0]->OnButtonClick();
     EXPECT_EQ(Profile::editor->levels().size(), 16u);
+}
+
+TEST_F(MenuScreensTest, AnEmptyListNamesItselfAndShowsNoEpisodeOfTheCampaign) {
+    Localizing::Init("en");
+    struct Case {
+        std::shared_ptr<LevelsListProfile> list;
+        const char* heading;
+        const char* below;
+        std::vector<std::string> items;
+    } cases[] = {
+        {Profile::tuning, "Tuning", "No levels here yet.", {}},
+        {Profile::custom, "Custom", "No levels here yet.", {}},
+        {Profile::editor, "Editor", "", {"AddLevel"}},
+    };
+    for (const Case& c : cases) {
+        Profile::currentLevelsList = c.list;
+        auto* screen = Open<LevelsList>("LevelsList");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->pages.size(), 1u);
+        EXPECT_EQ(screen->episodeNumber->text, c.heading);
+        EXPECT_EQ(screen->title->text, c.below);
+        EXPECT_EQ(Names(screen->pages[0]->levels), c.items) << c.heading;
+        engine::GameObject::Destroy(screen->gameObject());
+        Frames(1);
+    }
+    // Once the tuning list holds a level, its page follows the campaign's first episode again.
+    Profile::tuning->AddLevel(std::make_shared<LevelInfo>("1"));
+    Profile::currentLevelsList = Profile::tuning;
+    auto* screen = Open<LevelsList>("LevelsList");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->episodeNumber->text, Strings::Format("LevelsList_Episode", 1));
+    EXPECT_EQ(screen->title->text, Strings::Text(Info::preset().episodes[0].title));
 }
 
 TEST_F(MenuScreensTest, PagesPastTheCatalogueSkinsUseTheFirstSkin) {
