@@ -122,9 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                            R"({"event":"ad","format":"rewarded","phase":"rewarded"})",
                            R"({"event":"text","window":"StoreWindow","key":"GotSkips_Message","args":["1","skip"]})"},
                           R"("sc":4)"},
-        // The runner's battery runs dry: the booster window offers a charge, and yes uses one.
+        // The runner's battery runs dry: the booster window offers a charge, and yes uses one (so
+        // the play goes on: no end line).
         ConsumablesScript{"RunnerLossUsesACharge", "", "", "", "1 tap 540 960\n37.5 click YesButton\n+1 quit\n",
-                          {R"({"event":"play","phase":"end","outcome":"finish","result":"BatteryEmpty"})",
+                          {R"({"event":"play","phase":"start","list":"file","placement":"Runner"})",
                            R"({"event":"window","name":"BoosterWindow","shown":true,"kind":"Charge"})",
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["3","charges"]})",
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message","args":["2","charges"]})",
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "10 click CloseButton\n+1 click RunnerButton\n+2 click PlayButton\n+3 tap 540 960\n56 click YesButton\n"
                           "+1 click ChargesAdsButton\n+17 click AdCloseButton\n+1 click OkButton\n+0.5 click CloseButton\n"
                           "+1 click YesButton\n+2 quit\n",
+                          // The run goes on with the charge: its play has not ended.
                           {R"({"event":"scene","name":"Lobby"})", R"({"event":"play","phase":"start","list":"runner"})",
-                           R"({"event":"play","phase":"end","outcome":"finish","result":"BatteryEmpty"})",
                            R"({"event":"window","name":"BoosterWindow","shown":true,"kind":"Charge"})",
                            R"({"event":"text","window":"BoosterWindow","key":"BoosterRefill_Message_Empty"})",
                            R"({"event":"window","name":"StoreWindow","shown":true})",

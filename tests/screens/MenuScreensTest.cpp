@@ -9,11 +9,8 @@
 #include "engine/Templates.h"
 #include "level/Info.h"
 #include "level/LevelInfo.h"
-<<<<<<< HEAD
 #include "level/SkinInfo.h"
-=======
 #include "localization/Localizing.h"
->>>>>>> c37a901 (An empty developer's list names itself and says it is empty instead of showing the campaign's first episode; the developer window opens in the dialogs layer over any pop-up, and a window's ready line waits for the scene fade to go)
 #include "localization/Strings.h"
 #include "screens/EpisodeLevels.h"
 #include "screens/EpisodesList.h"
