@@ -108,18 +108,25 @@ TextureCache::Entry PremultipliedEntry(SDL_Surface* s, std::uint32_t rgb) {
         SDL_FreeSurface(s);
         return {};
     }
-    const Uint32 tr = rgb >> 16, tg = (rgb >> 8) & 255, tb = rgb & 255;
+    const Uint32 tr = (rgb >> 16) & 255, tg = (rgb >> 8) & 255, tb = rgb & 255;
+    const bool white = (rgb & 0xFFFFFFu) == 0xFFFFFFu;
     auto* out = pixman_image_get_data(e.image);
     const int stride = pixman_image_get_stride(e.image) / 4;
     bool opaque = true;
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        Uint32* to = out + static_cast<size_t>(y) * stride;
         for (int x = 0; x < s->w; ++x) {
             const Uint32 px = row[x], a = px >> 24;
             opaque = opaque && a == 255;
+            // Untinted opaque and clear pixels (most of a large picture) come out as they are.
+            if (white && (a == 255 || px == 0)) {
+                to[x] = px;
+                continue;
+            }
             const Uint32 r = ((px >> 16) & 255) * tr / 255, g = ((px >> 8) & 255) * tg / 255, b = (px & 255) * tb / 255;
             auto mul = [a](Uint32 c) { return (c * a + 127) / 255; };
-            out[static_cast<size_t>(y) * stride + x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
+            to[x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
         }
     }
     SDL_FreeSurface(s);
