@@ -336,7 +336,7 @@ def enemies_menu():
         "children": [{"name": "Content", "components": [rect(*STRETCH), {"type": "AlphaGroup"}],
                       "children": [back(), {"name": "Panel", "components": [
                           rect(*CENTER, (ROW_W + 40, 1180)),
-                          {"type": "Image", "sprite": "UI/button", "color": "1E2A38F2", "raycastTarget": True,
+                          {"type": "Image", "sprite": "UI/button", "color": "1E2A38", "raycastTarget": True,
                            "imageType": "Sliced", "border": 40}], "children": panel_children}]}]}
 
 

@@ -1,7 +1,6 @@
 #include "editor/ActionNodeValueMenu.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "audio/SoundManager.h"
 #include "editor/EditorNodeWrapper.h"

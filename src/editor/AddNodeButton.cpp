@@ -1,7 +1,5 @@
 #include "editor/AddNodeButton.h"
 
-#include <algorithm>
-
 #include "editor/AddNodesList.h"
 #include "editor/EditorNodeWrapper.h"
 #include "editor/LevelEditor.h"

@@ -1,6 +1,7 @@
 #include "editor/NodeMenu.h"
 
 #include <utility>
+#include <vector>
 
 #include "audio/SoundManager.h"
 #include "editor/ActionNodeKindMenu.h"
