@@ -119,8 +119,9 @@ TextureCache::Entry PremultipliedEntry(SDL_Surface* s, std::uint32_t rgb) {
         for (int x = 0; x < s->w; ++x) {
             const Uint32 px = row[x], a = px >> 24;
             opaque = opaque && a == 255;
-            // Untinted opaque and clear pixels (most of a large picture) come out as they are.
-            if (white && (a == 255 || px == 0)) {
+            // Clear pixels, and untinted opaque ones (most of a large picture or a frame), come
+            // out as they are.
+            if (px == 0 || (white && a == 255)) {
                 to[x] = px;
                 continue;
             }
