@@ -3,8 +3,8 @@
 ("LevelEditor/Skin/Characters/BitEnemy1", "GlitchEnemy1", "BatteryEnemy1" with their pictures),
 the ring that flashes round a node the check before a test play found fault with, the undo and
 redo icons, the "LintDialog" window (a confirm dialog with room for a list of findings), and the
-pointer shapes of the editor's templates: a circle collider on every node type and a box collider
-with the path wrapper on "NodePath".
+pointer shapes of the editor's templates: a circle collider on every node type but the Jumper
+and a box collider with the path wrapper on "NodePath".
 
 Pictures are SVG in the game's flat style (dark ink outlines). Run it again after editing; it
 rewrites its own files and only adds the missing collider and wrapper entries to the node
@@ -119,7 +119,11 @@ def dress_node_templates():
         reach = max(node.get("inDistanceX", 0.5), node.get("inDistanceY", 0.5))
         radius = round(reach + 0.05, 3) if file[:-5] in SMALL_NODES else round(reach, 3)
         collider = next((c for c in comps if c["type"] == "CircleCollider"), None)
-        if collider is None:
+        if file == "JumperNode.json":
+            # Crossing marks come and go with every edit: a press there goes to the paths.
+            if collider is not None:
+                comps.remove(collider)
+        elif collider is None:
             comps.append({"type": "CircleCollider", "radius": radius})
         else:
             collider["radius"] = radius

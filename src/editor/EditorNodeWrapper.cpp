@@ -38,7 +38,9 @@ void EditorNodeWrapper::Start() {
 bool EditorNodeWrapper::Editable() const {
     const LevelEditor* editor = LevelEditor::instance();
     const Node* n = node.get();
-    return editor && n && n->routine.get() == editor->mainRoutine();
+    // A crossing mark goes as soon as anything moves: it is never held.
+    if (!n || (n->info() && n->info()->type == NodeType::Jumper)) return false;
+    return editor && n->routine.get() == editor->mainRoutine();
 }
 
 void EditorNodeWrapper::OnPointerDown(engine::PointerEventData& e) {

@@ -226,6 +226,8 @@ void LevelEditor::OnNodeAdd(Routine&, Node& node) { Watch(node); }
 
 void LevelEditor::OnNodeRemove(Routine& routine, Node& node) {
     nodeLinks_.erase(&node);
+    // A node that goes while held never reports its release.
+    if (auto* w = node.gameObject()->GetComponent<EditorNodeWrapper>(); w && w->down) dragging_ = false;
     if (NodeMenu* menu = nodeMenu.get()) menu->Hide();
     EditorNodeWrapper* selected = selectedNode.get();
     if (!selected || selected->node.get() != &node) return;

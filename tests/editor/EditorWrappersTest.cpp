@@ -287,6 +287,21 @@ TEST_F(EditorWrappersTest, NodesAndPathsOfOtherRoutinesLetPressesThroughToTheMai
     EXPECT_EQ(editor->SplitPath(other->GetNodeById(1)->pathes[0].get(), Vector3(0, -2, 0)), nullptr);
 }
 
+TEST_F(EditorWrappersTest, APressOnACrossingMarkBendsAPathAndNeverHoldsTheMark) {
+    // The path 4 -> 5 crosses 1 -> 2 at (2, 0).
+    Open(N(1, "b", 0, 0, {2}) + "," + N(2, "e", 4, 0, {}) + "," + N(4, "o", 2, -3, {5}) + "," + N(5, "e", 2, 3, {}));
+    Frame();
+    editor->MakeJumpers();
+    ASSERT_EQ(Graph(), "1:b>2 2:e> 4:o>6 5:e> 6:j>5");
+    MouseDrag(Vector3(2, 0, 0), Vector3(2.4f, 1.1f, 0));
+    Frame();
+    // A bend on one of the crossing paths, the mark made again, nothing left held.
+    EXPECT_EQ(info().nodes.size(), 6u);
+    EXPECT_NE(Graph().find(":t>"), std::string::npos) << Graph();
+    EXPECT_NE(Graph().find(":j>"), std::string::npos) << Graph();
+    EXPECT_TRUE(editor->CanStepHistory());
+}
+
 TEST_F(EditorWrappersTest, InAPickAPressMovesNothingAndItsReleasePicks) {
     OpenLevel();
     MouseDrag(Vector3(0, 0, 0), Vector3(0, 0, 0));  // selects the begin node
