@@ -532,15 +532,19 @@ CARD_PICTURE = (750, 1090)  # the episode card's picture, in canvas units
 BACKDROP_TILE = 1024        # a backdrop tile's width in canvas units; it is as tall as the screen
 
 
-def device_px(units, screen_width):
-    """Canvas units to device pixels, rounded as the game rounds them (halves away from zero)."""
-    return math.floor(units * screen_width / 1080 + 0.5)
+def device_px(units, screen):
+    """Canvas units to device pixels on a screen, rounded as the game rounds them (halves away
+    from zero). The canvas keeps 1080 units across on screens as tall as 9:16 or taller, and 1920
+    units down on wider ones (CanvasAdjuster)."""
+    w, h = screen
+    scale = w / 1080 if w / h < 1080 / 1920 else h / 1920
+    return math.floor(units * scale + 0.5)
 
 
 def raster_sizes(rel):
     if rel.endswith("Background"):
-        return [(device_px(BACKDROP_TILE, w), h) for w, h in SCREENS]
-    return [(device_px(CARD_PICTURE[0], w), device_px(CARD_PICTURE[1], w)) for w, h in SCREENS]
+        return [(device_px(BACKDROP_TILE, screen), screen[1]) for screen in SCREENS]
+    return [(device_px(CARD_PICTURE[0], screen), device_px(CARD_PICTURE[1], screen)) for screen in SCREENS]
 
 
 def large_pictures():
@@ -558,9 +562,8 @@ def gen_rasters():
     for rel in large_pictures():
         sizes = raster_sizes(rel)
         folder, stem = os.path.split(os.path.join(ROOT, rel))
-        for w, h in sizes:
-            for old in glob.glob(os.path.join(folder, f"{stem}@{w}x{h}-*.qoi")):
-                os.remove(old)
+        for old in glob.glob(os.path.join(folder, f"{stem}@*x*-*.qoi")):
+            os.remove(old)
         made = subprocess.run([tool, "raster", rel] + [f"{w}x{h}" for w, h in sizes], check=True,
                               capture_output=True, text=True).stdout.split()
         for png in made:
