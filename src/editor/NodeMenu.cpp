@@ -173,10 +173,12 @@ void NodeMenu::PlaceOver(const Node& n) {
     if (!camera || screen.height() <= 0) return;
     const Vector3 point = camera->WorldToScreenPoint(n.gameObject()->position(), screen);
     const Vector3 half(screen.width() * 0.5f, screen.height() * 0.5f, 0.0f);
-    const Vector3 local = (point - half) * (kCanvasHeight / static_cast<float>(screen.height()));
+    // The canvas the menu stands on says how many of its units the screen height takes.
+    auto* canvas = gameObject()->parent() ? gameObject()->parent()->GetComponent<engine::RectTransform>() : nullptr;
+    const float units = canvas && canvas->size().y > 0.0f ? canvas->size().y : kCanvasHeight;
+    const Vector3 local = (point - half) * (units / static_cast<float>(screen.height()));
     gameObject()->SetLocalPosition(Vector3(local.x, local.y, 0.0f));
     engine::AlphaGroup* c = content.get();
-    auto* canvas = gameObject()->parent() ? gameObject()->parent()->GetComponent<engine::RectTransform>() : nullptr;
     if (!c || !canvas) return;
     const float room = canvas->size().x * 0.5f - kEdgeMargin;
     const float left = local.x - rowWidth_ * 0.5f, right = local.x + rowWidth_ * 0.5f;

@@ -39,7 +39,7 @@ public:
     static constexpr float kShowTime = 0.2f;
     static constexpr float kHideTime = 0.1f;
     static constexpr float kHiddenScale = 0.7f;
-    // Units of the editor's menu canvas over the screen height.
+    // Units of the editor's menu canvas over the screen height (before its first layout).
     static constexpr float kCanvasHeight = 2048.0f;
 
     engine::Ref<engine::AlphaGroup> content;
