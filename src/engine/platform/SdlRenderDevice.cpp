@@ -96,7 +96,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
     SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
     d->imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     d->fonts_ = std::make_unique<FontLibrary>();
-    d->textures_ = std::make_unique<TextureCache>(d->renderer_);
+    d->textures_ = std::make_unique<TextureCache>(d->renderer_, d->frame_ != nullptr);
     d->texts_ = std::make_unique<TextCache>(d->renderer_, *d->fonts_, d->frame_ != nullptr);
     return d;
 }
@@ -569,7 +569,7 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
         return;
     }
     BeforeDraw();
-    if (!pieces->texture || pieces->width <= 0 || pieces->height <= 0) return;  // nothing visible
+    if ((!pieces->texture && !pieces->premultiplied) || pieces->width <= 0 || pieces->height <= 0) return;  // nothing visible
     // The area in device pixels, and the part of it on the screen; tiles start at its lower left.
     const float left = s.pivot.x - s.pivotX * s.width, top = s.pivot.y - s.pivotY * s.height;
     const float bottom = top + s.height;
@@ -601,8 +601,12 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
     // Untinted onto the offscreen frame itself: what the renderer has queued goes first.
     const bool direct = frame_ && pieces->premultiplied && !onLayer_ && !clipped_ && Pack(col) == 0xFFFFFFFFu;
     if (direct) SDL_RenderFlush(renderer_);
-    SDL_SetTextureColorMod(pieces->texture, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(pieces->texture, col.a);
+    SDL_Texture* texture = direct ? pieces->texture : textures_->PiecesTexture(*pieces);
+    if (!direct && !texture) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(texture, col.a);
+    }
     for (int j = j0; j < j1; ++j)
         for (int i = i0; i < i1; ++i) {
             // The picture's top-left corner in this tile.
@@ -641,7 +645,9 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
                     if (sx0 >= sx1 || sy0 >= sy1) continue;
                     src = {p.atlasX + sx0, p.atlasY + sy0, sx1 - sx0, sy1 - sy0};
                     dst = {dx0, dy0, dx1 - dx0, dy1 - dy0};
-                    SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+                    if (!texture) texture = textures_->PiecesTexture(*pieces);  // untinted: its colour as made
+                    if (!texture) continue;
+                    SDL_RenderCopy(renderer_, texture, &src, &dst);
                     if (direct) SDL_RenderFlush(renderer_);  // before the next piece goes straight in
                     continue;
                 }
@@ -655,7 +661,7 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
                     pixman_image_composite32(PIXMAN_OP_OVER, pieces->premultiplied, nullptr, frame_, src.x, src.y, 0, 0,
                                              dst.x, dst.y, dst.w, dst.h);
                 else
-                    SDL_RenderCopy(renderer_, pieces->texture, &src, &dst);
+                    SDL_RenderCopy(renderer_, texture, &src, &dst);
             }
         }
 }
@@ -741,6 +747,17 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 void SdlRenderDevice::Present() {
     BeforeDraw();
     SDL_RenderPresent(renderer_);
+    // Offscreen layers not drawn for a while (a runner's camera never holds still) go.
+    if ((presented_ + 1) % 60 == 0)
+        for (auto it = layers_.begin(); it != layers_.end();) {
+            if (presented_ - it->second.lastDrawn > 240 && drawingLayer_ != &it->second) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.image) pixman_image_unref(it->second.image);
+                it = layers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
     // Pictures of widget groups that are gone (or no longer cached) free themselves.
     if (++presented_ % 60 == 0)
         for (auto it = pictures_.begin(); it != pictures_.end();) {
@@ -775,6 +792,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
     onLayer_ = true;
     drawingLayer_ = &l;
+    l.lastDrawn = presented_;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -807,6 +825,7 @@ bool SdlRenderDevice::HasLayer(int id) const {
 void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     auto it = layers_.find(id);
     if (it == layers_.end() || !it->second.texture) return;
+    it->second.lastDrawn = presented_;
     const SDL_Rect whole{0, 0, it->second.width, it->second.height};
     BeforeDraw(opaque ? &whole : nullptr);
     if (opaque && frame_ && it->second.image && !onLayer_ && !clipped_) {

@@ -110,6 +110,7 @@ private:
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;  // offscreen: the layer read back when drawn
         pixman_image* image = nullptr;
+        std::uint64_t lastDrawn = 0;
     };
     std::unordered_map<int, Layer> layers_;
     Layer* drawingLayer_ = nullptr;

@@ -18,7 +18,7 @@
 
 namespace engine::platform {
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, bool inMemory) : renderer_(renderer), inMemory_(inMemory) {}
 
 TextureCache::~TextureCache() { Clear(); }
 
@@ -346,17 +346,45 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
         // Edge pixels repeat outwards, as the software renderer's stretch clamps at the piece.
         if (pc.view) pixman_image_set_repeat(pc.view, PIXMAN_REPEAT_PAD);
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, atlas);
+    out.atlasWidth = atlasW;
+    out.atlasHeight = atlasH;
+    // Drawn into memory, the pieces mostly need no texture: it is made when first asked for.
+    if (!inMemory_) out.texture = MakeTexture(atlas);
     SDL_FreeSurface(atlas);
-    if (!out.texture) {
-        Log::Warn("Render", "cannot make a texture: {}", SDL_GetError());
+    if (!inMemory_ && !out.texture) {
         FreePieces(out);
         out.pieces.clear();
         return false;
     }
-    SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-    SDL_QueryTexture(out.texture, nullptr, nullptr, &out.atlasWidth, &out.atlasHeight);
     return true;
+}
+
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* atlas) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, atlas);
+    if (!t) {
+        Log::Warn("Render", "cannot make a texture: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* TextureCache::PiecesTexture(const Pieces& pieces) {
+    if (pieces.texture || !pieces.premultiplied) return pieces.texture;
+    // Back from premultiplied colours to the plain ones a texture takes.
+    SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, pieces.atlasWidth, pieces.atlasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!atlas) return nullptr;
+    for (int y = 0; y < atlas->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(atlas->pixels) + y * atlas->pitch);
+        for (int x = 0; x < atlas->w; ++x) {
+            const Uint32 px = pieces.premultipliedPixels[static_cast<size_t>(y) * pieces.atlasWidth + x], a = px >> 24;
+            auto plain = [a](Uint32 c) { return a ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : 0; };
+            row[x] = (a << 24) | (plain((px >> 16) & 255) << 16) | (plain((px >> 8) & 255) << 8) | plain(px & 255);
+        }
+    }
+    pieces.texture = MakeTexture(atlas);
+    SDL_FreeSurface(atlas);
+    return pieces.texture;
 }
 
 int TextureCache::Bucket(float pixels) {
@@ -665,6 +693,12 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     const std::string key = fmt::format("p{}x{}#{:06x}o{}", width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     if (!Budget(*p, width, height)) return {};
+    return MakeImage(*p, key, width, height, rgb, orientation);
+}
+
+TextureCache::Entry TextureCache::MakeImage(Picture& picture, const std::string& key, int width, int height, std::uint32_t rgb,
+                                            int orientation) {
+    Picture* p = &picture;
     SDL_Surface* s = Orient(RasteriseSurface(*p, width, height), orientation);
     if (!s) return {};
     Entry e = PremultipliedEntry(s, rgb);

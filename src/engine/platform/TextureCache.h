@@ -43,7 +43,9 @@ public:
         pixman_image* image = nullptr;
     };
 
-    explicit TextureCache(SDL_Renderer* renderer);
+    // `inMemory`: the renderer draws into a frame in memory that pixman composites into as
+    // well, so the pieces of tiled pictures get their texture only when one is asked for.
+    explicit TextureCache(SDL_Renderer* renderer, bool inMemory = false);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -96,7 +98,8 @@ public:
             // without reaching into its neighbours in the atlas (owned by the cache).
             pixman_image* view = nullptr;
         };
-        SDL_Texture* texture = nullptr;  // owned by the cache; null when the picture is clear
+        // Owned by the cache; null when the picture is clear (or, in memory, until PiecesTexture).
+        mutable SDL_Texture* texture = nullptr;
         // The same pixels with their colours premultiplied by alpha, for compositing straight
         // onto a frame in memory (owned by the cache; null when the picture is clear).
         pixman_image* premultiplied = nullptr;
@@ -108,6 +111,8 @@ public:
     // The pieces of an SVG picture whose larger side is Step(pixels); nullptr when the picture
     // is missing, not an SVG or cannot be made.
     const Pieces* GetPieces(std::string_view picture, float pixels);
+    // The texture of the pieces, made now if they have none yet; null when they are clear.
+    SDL_Texture* PiecesTexture(const Pieces& pieces);
     // The step a drawn size falls into: the nearest power of 2^(1/8), clamped to 4..4096, so
     // a picture made at a step is drawn at most 4.5 % larger or smaller than asked.
     static int Step(float pixels);
@@ -167,13 +172,18 @@ private:
     bool Budget(Picture& p, int width, int height);
     bool EvictOldest();
     Entry* FindComposed(Picture& p, const std::string& key);
+    // Rasterises, tints and premultiplies an image and keeps it under `key`.
+    Entry MakeImage(Picture& p, const std::string& key, int width, int height, std::uint32_t rgb, int orientation);
     // The tint to bake into a texture of `what` (its kind and size): all of it, or its colour
     // alone while the alpha asked for keeps changing.
     std::uint32_t TintToBake(Picture& p, const std::string& what, std::uint32_t rgba);
     Entry RasteriseBucket(Picture& p, int bucket);
     bool MakePieces(Picture& p, int width, int height, Pieces& out);
 
+    SDL_Texture* MakeTexture(SDL_Surface* atlas);
+
     SDL_Renderer* renderer_;
+    bool inMemory_ = false;
     std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
     std::uint64_t frame_ = 0;
     int frameRasters_ = 0;

@@ -111,6 +111,11 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
         }
 }
 
+float ParticleSystem::DrawnSize(float pixels) {
+    if (!(pixels >= 16.0f) || !std::isfinite(pixels)) return pixels;
+    return std::round(std::exp2(std::round(std::log2(pixels) * 8.0f) / 8.0f));
+}
+
 void ParticleSystem::Draw(const DrawContext& ctx) {
     if (sprite.empty() || particles_.empty()) return;
     GameObject* go = gameObject();
@@ -124,6 +129,7 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
         if (!(c.a > 0.0f)) continue;
         float size = p.size * (1.0f + (endSizeFactor - 1.0f) * t) * ppu * (simulateInLocalSpace ? scale : 1.0f);
         if (!(size > 0.25f)) continue;
+        size = DrawnSize(size);
         Vector3 world = simulateInLocalSpace ? go->TransformPoint(p.position) : p.position;
         s.pivot = ctx.ToDevice(world);
         s.width = s.height = size;

@@ -71,6 +71,10 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
     void Draw(const DrawContext& context) override;
+    // The size a particle of `pixels` is drawn at: from 16 pixels up, the nearest eighth of an
+    // octave, so particles that grow or shrink (or a zooming camera) reuse a few pictures
+    // instead of making one at every size they pass; below, as asked.
+    static float DrawnSize(float pixels);
     void LoadFields(const TemplateFields& fields) override;
 
 protected:

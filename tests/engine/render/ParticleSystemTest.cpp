@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
@@ -72,6 +74,19 @@ TEST(ParticleSystemTest, SimulateReachesChildSystems) {
     parent->Simulate(0.5f);
     EXPECT_EQ(parent->particleCount(), 10);
     EXPECT_EQ(child->particleCount(), 10);
+}
+
+// A shrinking particle passes few drawn sizes, each within 4.5 % of its own; small ones keep
+// theirs.
+TEST(ParticleSizeTest, SizesFromSixteenPixelsUpComeInEighthOctaves) {
+    std::set<float> drawn;
+    for (float px = 18.0f; px <= 70.0f; px += 0.05f) {
+        const float d = ParticleSystem::DrawnSize(px);
+        EXPECT_NEAR(d, px, px * 0.045f + 0.5f) << px;
+        drawn.insert(d);
+    }
+    EXPECT_LE(drawn.size(), 17u);
+    EXPECT_EQ(ParticleSystem::DrawnSize(9.3f), 9.3f);
 }
 
 }  // namespace
