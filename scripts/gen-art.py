@@ -398,6 +398,16 @@ def gen_level_ui(base):
                                           f'L 72 58 A 8 8 0 0 1 84 66 V 86 C 84 104 72 114 56 114 H 48 C 36 114 28 108 '
                                           f'22 98 L 10 76 A 8 8 0 0 1 22 66 L 36 78 Z" fill="#ffffff" stroke="{INK}" '
                                           f'stroke-width="5" stroke-linejoin="round"/>'))
+    # Watch a recorded play: an eye with a play triangle for its pupil.
+    save(base + "icon_watch", svg(96, 96, '<path d="M 8 48 Q 48 8 88 48 Q 48 88 8 48 Z" fill="none" stroke="#ffffff" '
+                                          'stroke-width="8" stroke-linejoin="round"/>' +
+                                          polygon([(40, 34), (62, 48), (40, 62)], fill=W, stroke=W, stroke_width="5",
+                                                  stroke_linejoin="round")))
+    # Share a play's code: three linked dots.
+    save(base + "icon_share", svg(96, 96, '<path d="M 28 48 L 68 26 M 28 48 L 68 70" stroke="#ffffff" stroke-width="8"/>'
+                                          '<circle cx="26" cy="48" r="13" fill="#ffffff"/>'
+                                          '<circle cx="70" cy="24" r="13" fill="#ffffff"/>'
+                                          '<circle cx="70" cy="72" r="13" fill="#ffffff"/>'))
     save(base + "ring", svg(128, 128, '<circle cx="64" cy="64" r="56" fill="none" stroke="#ffffff" stroke-width="10"/>'))
     save(base + "disc", svg(128, 128, '<circle cx="64" cy="64" r="60" fill="#ffffff"/>'))
     # The ring of a met task: the same ring with a ticked badge, so met and unmet differ in shape

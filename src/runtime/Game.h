@@ -56,6 +56,9 @@ public:
     int bits = 0;
     int touches = 0;
     bool interactive = true;
+    // Whether the player's presses on nodes count: false while a recording drives the play
+    // (a watch), whose own taps still reach the nodes.
+    bool playerTaps = true;
     // Whether anything shows this play. Without, characters leave out the work that is only
     // seen (eyes following targets, circling bit parts, particles), which never changes where
     // anything goes or what it meets. Set before Init.

@@ -25,12 +25,14 @@
 #include "runtime/HelpDetail.h"
 #include "runtime/HelpWindow.h"
 #include "runtime/HeadlessPlay.h"
+#include "runtime/LevelReplays.h"
 #include "runtime/LevelRoutinesManager.h"
 #include "runtime/Node.h"
 #include "runtime/PlayTrace.h"
 #include "runtime/Routine.h"
 #include "runtime/RoutineItemsFactory.h"
 #include "runtime/RunnerRoutinesManager.h"
+#include "runtime/TapMark.h"
 #include "runtime/TaskSampler.h"
 #include "screens/BoosterWindow.h"
 #include "social/SocialManager.h"
@@ -53,6 +55,11 @@ Level::Options& Level::Store() {
     return options;
 }
 
+std::optional<Level::Watch>& Level::PendingWatch() {
+    static std::optional<Watch> watch;
+    return watch;
+}
+
 void Level::LoadFields(const engine::TemplateFields& f) {
     if (auto* g = f.Get<Game>("game")) game = g;
     if (auto* m = f.Get<LevelRoutinesManager>("levelRoutinesManager")) levelRoutinesManager = m;
@@ -63,6 +70,10 @@ void Level::LoadFields(const engine::TemplateFields& f) {
 
 void Level::Awake() {
     instance_ = this;
+    if (auto& pending = PendingWatch()) {
+        watch_ = std::move(pending);
+        pending.reset();
+    }
     // The game's parts know their game before anything starts.
     if (Game* g = game.get()) {
         engine::GameObject* o = g->gameObject();
@@ -76,7 +87,7 @@ void Level::Awake() {
         }
         if (RoutinesManager* m = levelRoutinesManager.get()) m->game = g;
         if (RoutinesManager* m = runnerRoutinesManager.get()) m->game = g;
-        recording_.seed = GameRandom::RandomSeed();
+        recording_.seed = watch_ ? watch_->recording.seed : GameRandom::RandomSeed();
         g->random.Seed(recording_.seed);
     }
     if (engine::Button* b = pauseButton.get()) pauseClick_ = b->OnClick.Add([this] { OnPauseButtonClick(); });
@@ -132,7 +143,8 @@ void Level::StartLevel() {
                                            : Profile::runner ? Profile::runner->GetRunnerLevelInfo() : nullptr;
     } else if (current) {
         levelInfo_ = current->info();
-        if (levelInfo_) Profile::SetManualLevelId(levelInfo_->manualLevelId);
+        // A watch opens no manual page: it may show a level the player has not reached.
+        if (levelInfo_ && !watch_) Profile::SetManualLevelId(levelInfo_->manualLevelId);
     }
     if (!levelInfo_ || !levelInfo_->mainRoutine) {
         ShowMissingLevel();
@@ -176,14 +188,16 @@ void Level::StartLevel() {
         std::string list = options().traceList;
         if (list.empty() && Profile::currentLevelsList) list = Profile::currentLevelsList->prefix();
         std::transform(list.begin(), list.end(), list.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        PlayTrace::Start(list, runner ? std::string() : levelInfo_->id, g->placement);
+        PlayTrace::Start(list, runner ? std::string() : levelInfo_->id, g->placement, watching());
     }
+    if (watch_) g->playerTaps = false;
     g->Init(levelInfo_);
-    if (options().releaseStartAfter >= 0.0f)
-        if (StartLevelMessage* s = startLevelMessage.get()) s->ReleaseAfter(options().releaseStartAfter);
+    const float release = watch_ ? 0.0f : options().releaseStartAfter;
+    if (release >= 0.0f)
+        if (StartLevelMessage* s = startLevelMessage.get()) s->ReleaseAfter(release);
 
-    // A skin is announced on the campaign's level that opens it, never in the runner.
-    if (!runner && Profile::currentLevelsList == Profile::preset && Profile::NeedToShowSkinUnlock())
+    // A skin is announced on the campaign's level that opens it, never in the runner or a watch.
+    if (!runner && !watch_ && Profile::currentLevelsList == Profile::preset && Profile::NeedToShowSkinUnlock())
         timer_ = engine::Tweens::Delay(lifeToken(), kSkinUnlockDelay, [this] { ShowSkinUnlock(); }).SetUnscaled();
 }
 
@@ -245,7 +259,22 @@ void Level::RecordTap(const Node& node) {
                                static_cast<std::uint32_t>(node.info()->id)});
 }
 
+void Level::PlayWatchedTaps() {
+    if (!watch_ || gameEnded) return;
+    Game* g = game.get();
+    RoutinesManager* rm = g ? g->routinesManager.get() : nullptr;
+    const auto& taps = watch_->recording.taps;
+    // A tap recorded at frame F landed after F frames of play, before the next one ran.
+    while (rm && nextWatchedTap_ < taps.size() && taps[nextWatchedTap_].frame <= frames_) {
+        const ReplayCode::Tap& tap = taps[nextWatchedTap_++];
+        Routine* routine = rm->GetRoutineById(static_cast<int>(tap.routineId));
+        Node* node = routine ? routine->GetNodeById(static_cast<int>(tap.nodeId)) : nullptr;
+        if (node && node->OnTap()) TapMark::Show(*node);
+    }
+}
+
 void Level::Update() {
+    PlayWatchedTaps();
     if (!gameEnded) CountFrame();
     // The device's back key pauses when no window is open (windows take it first).
     if (engine::InputState::Current().GetKeyDown(engine::KeyCode::Escape) && WindowsManager::isAllWindowsClosed())
@@ -304,7 +333,14 @@ void Level::OnGameWin() {
     gameEnded = true;
     g->interactive = false;
     EndPlay(1, g->endResult());
+    if (watch_) {
+        // Shown, never recorded.
+        SetTaskTempValues(PlayTasks::Current());
+        OpenTasksAfter(kWinDelay, static_cast<int>(Mode::LevelWin));
+        return;
+    }
     CheckTasks(PlayTasks::Current());
+    OfferBestPlay();
     // The level that opens its skin opens it.
     if (const auto& current = Profile::currentLevel; current && Profile::currentLevelsList) {
         const std::string skinId = Profile::currentLevelsList->GetSkinIdByLevelId(current->id());
@@ -399,7 +435,15 @@ void Level::EndPlay(int outcome, std::optional<FinishResult> result) {
 void Level::TraceEnd() {
     if (endTraced_) return;
     endTraced_ = true;
-    if (engine::Trace::enabled()) PlayTrace::End(Report());
+    if (engine::Trace::enabled()) PlayTrace::End(Report(), watching());
+}
+
+void Level::OfferBestPlay() {
+    const Game* g = game.get();
+    if (!g || !recordable_ || !Profile::currentLevelsList) return;
+    int met = 0;
+    for (const auto& task : HeadlessPlay::JudgeTasks(*g)) met += task.met ? 1 : 0;
+    LevelReplays::Offer(Profile::currentLevelsList->prefix(), recording_, met);
 }
 
 std::string Level::Report() const {

@@ -54,6 +54,16 @@ public:
         float closeHelpAfter = -1.0f;
     };
 
+    // A watch: the next level scene plays a recording instead of the player. It starts at
+    // once, the recorded taps land on their frames (each shown by a TapMark), the player's
+    // presses on nodes do nothing, and the end opens the tasks window on the watch's results
+    // without recording anything: a watch never changes the player's progress. `fromCode`: the
+    // recording came from a code, not from the player's own play of a level they reached.
+    struct Watch {
+        ReplayCode::Recording recording;
+        bool fromCode = false;
+    };
+
     engine::Ref<Game> game;
     engine::Ref<LevelRoutinesManager> levelRoutinesManager;
     engine::Ref<RunnerRoutinesManager> runnerRoutinesManager;
@@ -66,6 +76,8 @@ public:
     static inline bool firstRun = false;
     static Level* instance() { return instance_.get(); }
     static void Configure(Options options) { Store() = std::move(options); }
+    // The next level scene watches `watch` (taken by that scene when it starts).
+    static void WatchNext(Watch watch) { PendingWatch() = std::move(watch); }
     static const Options& options() { return Store(); }
 
     // The level the scene plays (after the start step), null when it had no content.
@@ -99,6 +111,9 @@ public:
     // is false outside the campaign lists (no code names such a level).
     const ReplayCode::Recording& recording() const { return recording_; }
     bool recordable() const { return recordable_; }
+    // Whether this scene plays a watch, and whether that watch came from a code.
+    bool watching() const { return watch_.has_value(); }
+    bool watchFromCode() const { return watch_ && watch_->fromCode; }
 
     void LoadFields(const engine::TemplateFields& fields) override;
 
@@ -122,9 +137,14 @@ private:
     // Counts this frame as one of the play, once, when game time ran in it.
     void CountFrame();
     void RecordTap(const Node& node);
+    // A watch's taps due on this frame of play, before it runs.
+    void PlayWatchedTaps();
+    // After a win that was not a watch: the play becomes the level's kept one when better.
+    void OfferBestPlay();
 
     static inline engine::Ref<Level> instance_;
     static Options& Store();
+    static std::optional<Watch>& PendingWatch();
     std::shared_ptr<LevelInfo> levelInfo_;
     bool started_ = false;
     bool contentMissing_ = false;
@@ -137,6 +157,8 @@ private:
     long long countedFrame_ = -1;
     ReplayCode::Recording recording_;
     bool recordable_ = false;
+    std::optional<Watch> watch_;
+    size_t nextWatchedTap_ = 0;
     engine::ConnectionGroup gameEvents_;
     engine::ScopedConnection pauseClick_;
     engine::ScopedConnection pauseHidden_;

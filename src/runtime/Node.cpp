@@ -125,6 +125,11 @@ void Node::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
+void Node::OnPointerDown(engine::PointerEventData&) {
+    if (Game* game = GetGame(); game && !game->playerTaps) return;
+    OnTap();
+}
+
 bool Node::IsInteractive() const {
     Game* game = GetGame();
     return game && game->interactive;

@@ -46,9 +46,10 @@ public:
     // The player's tap on this node. False when this kind of node takes no taps (or the game
     // ignores taps now); true when the tap was taken.
     virtual bool OnTap() { return false; }
-    // A press on the node's collider is the player's tap (tappable nodes carry a collider).
+    // A press on the node's collider is the player's tap (tappable nodes carry a collider),
+    // unless the game takes no presses of the player's now.
     bool HandlesPress() const override { return true; }
-    void OnPointerDown(engine::PointerEventData&) override { OnTap(); }
+    void OnPointerDown(engine::PointerEventData&) override;
 
     // The target of link `index`, or nullptr.
     Node* NextNodeAt(size_t index) const { return index < nextNodes.size() ? nextNodes[index].get() : nullptr; }

@@ -13,16 +13,19 @@ const char* PlayTrace::PlacementName(GamePlacement placement) {
     return "Level";
 }
 
-void PlayTrace::Start(const std::string& list, const std::string& level, GamePlacement placement) {
+void PlayTrace::Start(const std::string& list, const std::string& level, GamePlacement placement, bool watch) {
     if (!engine::Trace::enabled()) return;
-    engine::Trace::Emit("play", {{"phase", "start"}, {"list", list}, {"level", level}, {"placement", PlacementName(placement)}});
+    engine::Trace::Fields fields = {{"phase", "start"}, {"list", list}, {"level", level}, {"placement", PlacementName(placement)}};
+    if (watch) fields["watch"] = true;
+    engine::Trace::Emit("play", fields);
 }
 
-void PlayTrace::End(const std::string& report) {
+void PlayTrace::End(const std::string& report, bool watch) {
     if (!engine::Trace::enabled()) return;
     engine::Trace::Fields fields = {{"phase", "end"}};
     const auto parsed = engine::Trace::Fields::parse(report, nullptr, false);
     if (parsed.is_object())
         for (const auto& [key, value] : parsed.items()) fields[key] = value;
+    if (watch) fields["watch"] = true;
     engine::Trace::Emit("play", fields);
 }

@@ -3,6 +3,7 @@
 // runs (the level scene, `--play`):
 //     {"event":"play","phase":"start","list":"preset","level":"3","placement":"Level"}
 //     {"event":"play","phase":"end","outcome":"win",...}  (the fields of HeadlessPlay::Report)
+// A watch of a recording adds "watch":true to both.
 #include <string>
 
 #include "runtime/GamePlacement.h"
@@ -10,7 +11,7 @@
 class PlayTrace {
 public:
     static const char* PlacementName(GamePlacement placement);
-    static void Start(const std::string& list, const std::string& level, GamePlacement placement);
+    static void Start(const std::string& list, const std::string& level, GamePlacement placement, bool watch = false);
     // `report` is the play's one-line JSON report; its fields follow "phase".
-    static void End(const std::string& report);
+    static void End(const std::string& report, bool watch = false);
 };

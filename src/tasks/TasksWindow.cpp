@@ -11,6 +11,8 @@
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
 #include "engine/Tweens.h"
+#include "engine/Trace.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/UrlOpener.h"
 #include "level/Info.h"
 #include "localization/Strings.h"
@@ -60,6 +62,10 @@ namespace {
 
 bool IsCampaign(const LevelsListProfile* list) {
     return list && (list == Profile::preset.get() || list == Profile::strong.get());
+}
+
+void HideButton(const engine::Ref<engine::Button>& button, bool hidden) {
+    if (engine::Button* b = button.get(); b && hidden) b->gameObject()->SetActive(false);
 }
 
 bool IsEditing(const LevelsListProfile* list) {
@@ -210,7 +216,19 @@ void TasksWindow::AddButtons(Mode buttonsMode, bool animated) {
     // Skipping is for the campaign only.
     if (engine::Button* skip = row->skipButton.get(); skip && !IsCampaign(Profile::currentLevelsList.get()))
         skip->gameObject()->SetActive(false);
-    parts.insert(parts.end(), row->windowParts.begin(), row->windowParts.end());
+    // Watching needs a play on screen; sharing a play of a campaign level (a code names one).
+    const Level* level = Level::instance();
+    const bool played = level && level->levelInfo() && !level->contentMissing() && !level->isRunner();
+    HideButton(row->watchButton, !played);
+    HideButton(row->shareButton, !played || !level->recordable());
+    // A code's level the player has not reached may be watched, never played from here.
+    if (level && level->watchFromCode() && !LevelReachable()) {
+        HideButton(row->replayButton, true);
+        HideButton(row->nextButton, true);
+        HideButton(row->skipButton, true);
+    }
+    for (const auto& p : row->windowParts)
+        if (WindowPart* part = p.get(); part && part->gameObject()->activeSelf()) parts.push_back(p);
     buttonEvents_ += row->OnPlayButtonClick.Add([this] { OnPlayButtonClick(); });
     buttonEvents_ += row->OnExitButtonClick.Add([this] { OnExitButtonClick(); });
     buttonEvents_ += row->OnContinueButtonClick.Add([this] { OnContinueButtonClick(); });
@@ -218,11 +236,13 @@ void TasksWindow::AddButtons(Mode buttonsMode, bool animated) {
     buttonEvents_ += row->OnSkipButtonClick.Add([this] { OnSkipButtonClick(); });
     buttonEvents_ += row->OnNextButtonClick.Add([this] { OnNextButtonClick(); });
     buttonEvents_ += row->OnCloseButtonClick.Add([this] { OnCloseButtonClick(); });
+    buttonEvents_ += row->OnWatchButtonClick.Add([this] { OnWatchButtonClick(); });
+    buttonEvents_ += row->OnShareButtonClick.Add([this] { OnShareButtonClick(); });
     if (!animated) return;
     // Arriving after the window is shown: each part in turn, one part's delay after the last.
     float delay = 0.0f;
     for (const auto& p : row->windowParts)
-        if (WindowPart* part = p.get()) {
+        if (WindowPart* part = p.get(); part && part->gameObject()->activeSelf()) {
             part->Show(delay, false);
             delay += part->delay();
         }
@@ -301,7 +321,10 @@ void TasksWindow::OnPlayButtonClick() {
 void TasksWindow::OnExitButtonClick() {
     SoundManager::PlaySoundFX("tap");
     const LevelsListProfile* list = Profile::currentLevelsList.get();
-    if (Profile::gameType() == GameType::Runner) {
+    if (const Level* level = Level::instance(); level && level->watchFromCode()) {
+        // Back where the code was entered.
+        LeaveFor("Lobby");
+    } else if (Profile::gameType() == GameType::Runner) {
         // Only a play still on screen and not yet recorded is recorded now.
         if (Level* level = Level::instance()) level->SaveResults();
         LeaveFor("Lobby");
@@ -320,6 +343,37 @@ void TasksWindow::OnReplayButtonClick() {
         for (const auto& t : Profile::runnerTasks)
             if (t) t->CopyBestToTaskValue();
     LeaveFor("Level");
+}
+
+void TasksWindow::OnWatchButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    const Level* level = Level::instance();
+    if (!level || !level->levelInfo()) return;
+    // A watch of a watch shows the same recording, from wherever it first came.
+    Level::WatchNext({level->recording(), level->watchFromCode()});
+    LeaveFor("Level");
+}
+
+void TasksWindow::OnShareButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    const Level* level = Level::instance();
+    if (!level || !level->recordable()) return;
+    const std::string code = ReplayCode::Encode(level->recording());
+    engine::platform::Clipboard::SetText(code);
+    if (engine::Trace::enabled()) engine::Trace::Emit("replay", {{"code", code}});
+    // Shown four groups a line, so a line never breaks inside a group.
+    std::string shown;
+    for (size_t i = 0, groups = 0; i < code.size(); ++i) {
+        shown += code[i];
+        if (code[i] == '-' && ++groups % 4 == 0) shown += '\n';
+    }
+    WindowsManager::ShowMessage(Strings::Format("TasksWindow_CodeCopied", shown));
+}
+
+bool TasksWindow::LevelReachable() {
+    const auto& level = Profile::currentLevel;
+    const LevelsListProfile* list = Profile::currentLevelsList.get();
+    return level && list && !list->IsLevelLocked(level->id());
 }
 
 void TasksWindow::OnSkipButtonClick() {

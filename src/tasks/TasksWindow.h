@@ -77,6 +77,10 @@ public:
     void OnReplayButtonClick();
     void OnSkipButtonClick();
     void OnNextButtonClick();
+    // The play on screen again from its start, driven by its recording (after a win).
+    void OnWatchButtonClick();
+    // The play's replay code onto the clipboard, shown and traced as {"event":"replay","code":…}.
+    void OnShareButtonClick();
 
     // The prompt due at `completed` completed campaign levels after one was last shown for
     // `shownFor`: 30, 20 or 10 (the threshold reached), or 0 for none.
@@ -100,6 +104,8 @@ private:
     // The rating prompt when one is due; false when none is shown.
     bool ShowRatePrompt();
     void GoToNextLevel();
+    // Whether the player may play the current level (it is not locked in its list).
+    static bool LevelReachable();
     void LeaveFor(const std::string& scene);
 
     bool built_ = false;

@@ -18,6 +18,8 @@ void TasksWindowButtons::LoadFields(const engine::TemplateFields& f) {
     button("skipButton", skipButton);
     button("nextButton", nextButton);
     button("loadButton", loadButton);
+    button("watchButton", watchButton);
+    button("shareButton", shareButton);
     for (const auto& entry : f.Array("windowParts")) {
         engine::GameObject* o = f.root().Find(engine::Json::AsString(entry));
         if (auto* p = o ? o->GetComponent<WindowPart>() : nullptr)
@@ -39,4 +41,6 @@ void TasksWindowButtons::Awake() {
     bind(skipButton, &TasksWindowButtons::SkipButtonClick);
     bind(nextButton, &TasksWindowButtons::NextButtonClick);
     bind(loadButton, &TasksWindowButtons::LoadButtonClick);
+    bind(watchButton, &TasksWindowButtons::WatchButtonClick);
+    bind(shareButton, &TasksWindowButtons::ShareButtonClick);
 }

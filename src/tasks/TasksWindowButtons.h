@@ -4,7 +4,7 @@
 // the window decides what it does. Buttons a mode does not offer are simply absent.
 //
 // Template fields: "closeButton", "playButton", "exitButton", "continueButton", "replayButton",
-// "skipButton", "nextButton", "loadButton" (objects with a Button); "windowParts" (objects
+// "skipButton", "nextButton", "loadButton", "watchButton", "shareButton" (objects with a Button); "windowParts" (objects
 // with a WindowPart, in showing order).
 #include <vector>
 
@@ -18,10 +18,11 @@
 class TasksWindowButtons : public engine::Component {
 public:
     engine::CallbackList<> OnCloseButtonClick, OnPlayButtonClick, OnExitButtonClick, OnContinueButtonClick,
-        OnReplayButtonClick, OnSkipButtonClick, OnNextButtonClick, OnLoadButtonClick;
+        OnReplayButtonClick, OnSkipButtonClick, OnNextButtonClick, OnLoadButtonClick, OnWatchButtonClick,
+        OnShareButtonClick;
     std::vector<engine::Ref<WindowPart>> windowParts;
     engine::Ref<engine::Button> closeButton, playButton, exitButton, continueButton, replayButton, skipButton,
-        nextButton, loadButton;
+        nextButton, loadButton, watchButton, shareButton;
 
     void CloseButtonClick() { OnCloseButtonClick.Invoke(); }
     void PlayButtonClick() { OnPlayButtonClick.Invoke(); }
@@ -31,6 +32,8 @@ public:
     void SkipButtonClick() { OnSkipButtonClick.Invoke(); }
     void NextButtonClick() { OnNextButtonClick.Invoke(); }
     void LoadButtonClick() { OnLoadButtonClick.Invoke(); }
+    void WatchButtonClick() { OnWatchButtonClick.Invoke(); }
+    void ShareButtonClick() { OnShareButtonClick.Invoke(); }
 
     void LoadFields(const engine::TemplateFields& fields) override;
 

@@ -1,6 +1,7 @@
 // A campaign level played in the level scene the way a player plays it (a wait on the start
 // message, taps on the nodes at the solution's moments, any speed) is recorded so that its code
-// replays to the very same report in `tiberon-tool replay`, whatever the wait and the speed.
+// replays to the very same report in `tiberon-tool replay` and in a watch in the scene, whatever
+// the wait and the speed.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "runtime/GameRandom.h"
 #include "runtime/HeadlessPlay.h"
+#include "runtime/LevelReplays.h"
 #include "runtime/Node.h"
 #include "runtime/ReplayCode.h"
 #include "runtime/Routine.h"
@@ -81,7 +83,7 @@ protected:
     }
 };
 
-TEST_P(RecordedPlayTest, TheCodeOfAScenePlayReplaysToItsReport) {
+TEST_P(RecordedPlayTest, TheCodeAndTheWatchOfAScenePlayReplayToItsReport) {
     const RecordedCase& c = GetParam();
     const auto taps = SolutionTaps(c);
     GameRandom::SetRunSeed(17);
@@ -95,6 +97,31 @@ TEST_P(RecordedPlayTest, TheCodeOfAScenePlayReplaysToItsReport) {
     auto replayed = testsupport::RunTool("replay " + ReplayCode::Encode(recording));
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(replayed.out, played + "\n");
+
+    // The watch of the recording ends the same way; the watcher's presses on the tapped nodes
+    // do nothing, and nothing of the player's progress changes.
+    auto& store = engine::Preferences::Current();
+    const auto levelsBefore = store.Get("Preset.Levels"), replaysBefore = store.Get(LevelReplays::Key("Preset"));
+    const auto infoBefore = store.Get("Profile.Info");
+    Level::WatchNext({recording, false});
+    engine::GameObject::Destroy(scene);
+    Frames(1);
+    Open(false);
+    ASSERT_TRUE(level->watching());
+    for (int i = 0; i < 60 * 120 && !level->gameEnded; ++i) {
+        input.BeginFrame();
+        for (const auto& t : taps)
+            if (Routine* r = game().routinesManager->GetRoutineById(t.routineId))
+                if (Node* n = r->GetNodeById(t.nodeId); n && i % 7 == 0) {
+                    engine::PointerEventData press;
+                    n->OnPointerDown(press);
+                }
+        engine.Frame(kStep, [&] { input.BeginFrame(); });
+    }
+    EXPECT_EQ(level->Report(), played);
+    EXPECT_EQ(store.Get("Preset.Levels"), levelsBefore);
+    EXPECT_EQ(store.Get(LevelReplays::Key("Preset")), replaysBefore);
+    EXPECT_EQ(store.Get("Profile.Info"), infoBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
