@@ -419,6 +419,46 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
     SDL_RenderGeometry(renderer_, e.texture, v, 4, quad, 6);
 }
 
+bool SdlRenderDevice::ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4],
+                                         const int sy[4], const int dx[4], const int dy[4], bool centre) {
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
+    const TextureCache::Entry img = textures_->GetImage(picture, width, height, rgb);
+    if (!img.image || img.width != width || img.height != height) return false;
+    pixman_image_t* mask = nullptr;
+    if (col.a < 255) {
+        const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(col.a * 257)};
+        mask = pixman_image_create_solid_fill(&a);
+    }
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
+    auto* data = pixman_image_get_data(img.image);
+    const int stride = pixman_image_get_stride(img.image);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (!centre && i == 1 && j == 1) continue;
+            const SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+            const SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            // `at`: where in the stretched piece the visible part starts; `to`: that part.
+            SDL_Rect at{0, 0, dst.w, dst.h}, to = dst;
+            if (!CutToFrame(at, to)) continue;
+            // The piece alone, stretched to its place; its edges repeat outwards, so the
+            // smoothing never takes in the neighbouring piece.
+            pixman_image_t* piece = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.w, src.h,
+                                                             data + static_cast<size_t>(src.y) * (stride / 4) + src.x, stride);
+            if (!piece) continue;
+            pixman_transform_t scale;
+            pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(src.w) / dst.w),
+                                        pixman_double_to_fixed(static_cast<double>(src.h) / dst.h));
+            pixman_image_set_transform(piece, &scale);
+            pixman_image_set_filter(piece, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+            pixman_image_set_repeat(piece, PIXMAN_REPEAT_PAD);
+            pixman_image_composite32(PIXMAN_OP_OVER, piece, mask, frame_, at.x, at.y, 0, 0, to.x, to.y, to.w, to.h);
+            pixman_image_unref(piece);
+        }
+    if (mask) pixman_image_unref(mask);
+    return true;
+}
+
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     const Sprite& s = sl.sprite;
     if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
@@ -517,6 +557,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
             sx[i] = static_cast<int>(std::lround(us[i] * e.width));
             sy[i] = static_cast<int>(std::lround(vs[i] * e.height));
         }
+        if (frame_ && !onLayer_ && ScaledPiecesInFrame(s.picture, e.width, e.height, col, sx, sy, dx, dy, centre)) return;
         Tint(e.texture, s.color);
         SDL_SetTextureBlendMode(e.texture, e.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         for (int j = 0; j < 3; ++j)

@@ -19,6 +19,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Color;
 union pixman_image;
 
 namespace engine::platform {
@@ -85,6 +86,11 @@ private:
     // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
     // inside the clip, its alpha multiplied by `alpha`.
     void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
+    // The pieces of a nine-slice (from the picture at width x height, piece edges sx, sy, placed
+    // at dx, dy), each stretched by pixman straight into the offscreen frame; false when the
+    // picture cannot be had in memory.
+    bool ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4], const int sy[4],
+                             const int dx[4], const int dy[4], bool centre);
     // ... an image (a plain colour) through a mask whose `src` part lands on dst.
     void CompositeInFrame(pixman_image* image, pixman_image* mask, SDL_Rect src, SDL_Rect dst);
     // Cuts dst to the frame and the clip, moving src along; false when nothing is left.

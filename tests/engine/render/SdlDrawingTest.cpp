@@ -369,7 +369,8 @@ TEST_F(SdlDrawingTest, NothingIsMadeForWhatCannotShow) {
     device->DrawSliced(platform::RenderDevice::Sliced::Of(f, 40, 40, 40, 40, 1.0f));
     EXPECT_EQ(Pixel(100, 100), 0xFF0000u);
     EXPECT_EQ(Pixel(100, 29), 0xFFFFFFu);  // on the frame's top edge
-    EXPECT_EQ(device->textures().exactBytes(), 0u);
+    // At most the small picture its pieces come from; nothing of the frame's own size.
+    EXPECT_LT(device->textures().exactBytes(), 160u * 160u * 4u);
 }
 
 // Nine-slice panels and frames look the same in every frame, whether drawn piece by piece (the
