@@ -1,7 +1,7 @@
-// The look of a frame of play holds while the drawing gets cheaper: a level frame rendered now is
-// compared with a reference rendered before the caches of the background and the read-out came
-// in. Caches may draw a picture at a slightly finer or coarser size, so a few pixels may differ
-// a little; nothing may move, appear or vanish.
+// The look of a frame of play holds while the drawing gets cheaper: a level frame and a runner
+// frame (its camera on the move) rendered now are compared with references rendered before. Caches
+// may draw a picture at a slightly finer or coarser size, so a few pixels may differ a little;
+// nothing may move, appear or vanish.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,21 +55,39 @@ Difference Compare(const std::string& a, const std::string& b) {
     return d;
 }
 
-TEST(FrameLookTest, LevelFrameLooksAsBefore) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("frame-look-" + std::to_string(::getpid()));
+// A level of its own and a runner chain of its own, so reshaping the campaign's levels leaves
+// the reference pictures right.
+struct FrameCase {
+    const char* name;
+    const char* level;
+    const char* options;  // the play's mode and seed
+    const char* at;
+    const char* reference;
+};
+
+class FrameLookTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameLookTest, FrameLooksAsBefore) {
+    const FrameCase& c = GetParam();
+    const fs::path dir = fs::path(::testing::TempDir()) / ("frame-look-" + std::to_string(::getpid()) + c.name);
     fs::create_directories(dir);
-    const std::string shot = (dir / "level_4.png").string();
-    // A level of its own, so reshaping the campaign's levels leaves the reference picture right.
-    const std::string level = std::string(TIBERON_TEST_DATA_DIR) + "/render/frame_level.json";
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) +
-                                "' --play '" + level + "' --seed 7 --size 360x640 --screenshot '" + shot +
-                                "' --at 1.5 >/dev/null 2>&1";
+    const std::string shot = (dir / "frame.png").string();
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(TIBERON_GAME_PATH) + "' --play '" +
+                                std::string(TIBERON_TEST_DATA_DIR) + "/render/" + c.level + "' " + c.options +
+                                " --size 360x640 --screenshot '" +
+                                shot + "' --at " + c.at + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const Difference d = Compare(shot, std::string(TIBERON_TEST_DATA_DIR) + "/render/level_4_at_1.5s_360x640.png");
+    const Difference d = Compare(shot, std::string(TIBERON_TEST_DATA_DIR) + "/render/" + c.reference);
     fs::remove_all(dir);
     ASSERT_TRUE(d.sameSize);
     EXPECT_LT(d.mean, 1.0) << "largest " << d.largest << ", over 16: " << d.over16;
     EXPECT_LT(d.over16, 0.005) << "mean " << d.mean << ", largest " << d.largest;
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, FrameLookTest,
+                         ::testing::Values(FrameCase{"Level", "frame_level.json", "--seed 7", "1.5", "level_4_at_1.5s_360x640.png"},
+                                           // The camera runs and zooms: the backdrop's layers slide.
+                                           FrameCase{"Runner", "frame_runner.json", "--runner --seed 6", "5", "runner_at_5s_360x640.png"}),
+                         [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
