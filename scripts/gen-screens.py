@@ -158,6 +158,7 @@ def gen_lobby():
                              label_key="Lobby_Leaderboards"),
                 round_button("IntroButton", "UI/icon_intro", "4DB6AC", 170, (0, 0), label_key="Lobby_Intro"),
                 round_button("AboutButton", "UI/icon_about", "90A4AE", 170, (0, 0), label_key="SettingsWindow_About"),
+                round_button("EnterCodeButton", "UI/icon_watch", "7B61D9", 170, (0, 0), label_key="Lobby_EnterCode"),
                 round_button("QuorvexButton", "UI/icon_more", "BA68C8", 170, (0, 0), label_key="Lobby_MoreGames",
                              extra=[{"type": "QuorvexSkinButton", "back": "SafeArea/Panel/Row/QuorvexButton",
                                      "title": "SafeArea/Panel/Row/QuorvexButton/Label"}]),
@@ -166,7 +167,7 @@ def gen_lobby():
     fields = {"type": "Lobby", "backgroundContainer": "Backgrounds"}
     for n in ["preset", "strong", "strongLocked", "runner", "runnerLocked"]:
         fields[n + "Button"] = "SafeArea/Panel/" + n[0].upper() + n[1:] + "Button"
-    for n in ["manual", "store", "leaderboards", "intro", "about", "quorvex"]:
+    for n in ["manual", "store", "leaderboards", "intro", "about", "quorvex", "enterCode"]:
         fields[n + "Button"] = "SafeArea/Panel/Row/" + n[0].upper() + n[1:] + "Button"
     write_json("Scenes/Lobby.json", obj("Lobby", *canvas_root("Lobby", fields),
                                         children=[obj("Backgrounds", rect(*STRETCH)), safe_area(*buttons)]))

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates and pictures of the settings, languages and about screens and of the
+"""Writes the templates and pictures of the settings, languages and about screens, of the lobby's
+window for a shared replay code and of the
 catalogue of our other games: windows, scenes, item templates, the seven language flags and
 the switch icons. Run it again after editing; it overwrites its own files only.
 """
@@ -227,6 +228,49 @@ def settings_window():
                         "musicOffFlashIcon": "Panel/MusicButton/Flash/MusicOff"}],
         "children": [backdrop(),
                      {"name": "Panel", "components": [rect(*CENTER, (960, 1480)), {"type": "AlphaGroup"},
+                                                      {"type": "WindowPart", "showingKind": "Scale"},
+                                                      {"type": "Image", "color": "F5F7FF", "raycastTarget": True,
+                                                       "sprite": "UI/panel", "imageType": "Sliced", "border": 40}],
+                      "children": panel_children}]})
+
+
+def enter_code_window():
+    """The lobby's window for a shared replay code: a line to type or paste it into, a message
+    line for a code that does not read, paste and watch buttons."""
+    field = {"name": "CodeField", "components": [rect(*CENTER, (840, 130), (0, 90)), {"type": "AlphaGroup"},
+                                                 {"type": "WindowPart", "showingKind": "Alpha"},
+                                                 {"type": "Image", "sprite": "UI/button", "color": "E3E8F7",
+                                                  "raycastTarget": True, "imageType": "Sliced", "border": 40},
+                                                 {"type": "InputField", "textComponent": "Panel/CodeField/Text",
+                                                  "placeholder": "Panel/CodeField/Placeholder", "characterLimit": 400}],
+             "children": [{"name": "Text", "components": [rect(*STRETCH, (-60, -20)), text_comp(48, INK, True, wrap=False)]},
+                          {"name": "Placeholder", "components": [rect(*STRETCH, (-60, -20)),
+                                                                 text_comp(40, "8A93B5", wrap=False),
+                                                                 {"type": "LocalizedText", "key": "EnterCode_Placeholder"}]}]}
+    def action(name, x, key, sprite, color):
+        b = wide_button(name, -230, key, sprite, color)
+        b["components"][0] = rect(*CENTER, (390, 150), (x, -230))
+        b["children"][0]["components"][0] = rect((0, 0.5), (0, 0.5), (80, 80), (65, 0))
+        b["children"][1]["components"][0] = rect(*STRETCH, (-140, -20), (45, 0))
+        return b
+    panel_children = [
+        {"name": "Title", "components": label("EnterCode_Title", 64, 660, 120, (-40, 270), bold=True, part="Alpha")},
+        field,
+        {"name": "Message", "components": label(None, 38, 840, 100, (0, -50), color="D64550")},
+        action("PasteButton", -205, "Button_Paste", "UI/icon_share", "4C7BE0"),
+        action("WatchButton", 205, "Button_Watch", "UI/icon_watch", "7B61D9"),
+        close_button((400, 300)),
+    ]
+    parts = ["Panel"] + [f"Panel/{c['name']}" for c in panel_children if c["name"] not in ("Message",)]
+    write_json("Windows/EnterCodeWindow.json", {
+        "name": "EnterCodeWindow",
+        "components": [rect(*STRETCH),
+                       {"type": "EnterCodeWindow", "background": "Background", "backdrop": "Background",
+                        "parts": parts, "codeField": "Panel/CodeField", "message": "Panel/Message",
+                        "pasteButton": "Panel/PasteButton", "watchButton": "Panel/WatchButton",
+                        "closeButton": "Panel/CloseButton"}],
+        "children": [backdrop(),
+                     {"name": "Panel", "components": [rect(*CENTER, (960, 720)), {"type": "AlphaGroup"},
                                                       {"type": "WindowPart", "showingKind": "Scale"},
                                                       {"type": "Image", "color": "F5F7FF", "raycastTarget": True,
                                                        "sprite": "UI/panel", "imageType": "Sliced", "border": 40}],
@@ -472,6 +516,7 @@ if __name__ == "__main__":
     flags()
     icons()
     settings_window()
+    enter_code_window()
     languages_window()
     about_window()
     about_scene()

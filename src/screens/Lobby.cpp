@@ -51,6 +51,7 @@ void Lobby::LoadFields(const engine::TemplateFields& f) {
     read("aboutButton", aboutButton);
     read("quorvexButton", quorvexButton);
     read("leaderboardsButton", leaderboardsButton);
+    read("enterCodeButton", enterCodeButton);
 }
 
 void Lobby::Start() {
@@ -81,6 +82,7 @@ void Lobby::Start() {
     bind(storeButton, &Lobby::OnStoreButtonClick);
     bind(introButton, &Lobby::OnIntroButtonClick);
     bind(leaderboardsButton, &Lobby::OnLeaderboardsButtonClick);
+    bind(enterCodeButton, &Lobby::OnEnterCodeButtonClick);
 }
 
 void Lobby::Update() {
@@ -134,6 +136,11 @@ void Lobby::OnStoreButtonClick() {
 void Lobby::OnIntroButtonClick() {
     SoundManager::PlaySoundFX("tap");
     ScenesManager::LoadScene("Intro", false);
+}
+
+void Lobby::OnEnterCodeButtonClick() {
+    SoundManager::PlaySoundFX("tap");
+    WindowsManager::ShowWindow("EnterCodeWindow");
 }
 
 void Lobby::OnAboutButtonClick() {

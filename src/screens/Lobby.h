@@ -7,7 +7,7 @@
 // Template fields: "backgroundContainer" (object), "sourceBackground" (template path),
 // "presetButton", "strongButton", "strongLockedButton", "runnerButton",
 // "runnerLockedButton", "manualButton", "storeButton", "introButton", "aboutButton",
-// "quorvexButton", "leaderboardsButton" (objects with a Button).
+// "quorvexButton", "leaderboardsButton", "enterCodeButton" (objects with a Button).
 #include <string>
 
 #include "engine/Component.h"
@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::GameObject> aboutButton;
     engine::Ref<engine::GameObject> quorvexButton;
     engine::Ref<engine::GameObject> leaderboardsButton;
+    engine::Ref<engine::GameObject> enterCodeButton;
 
     void OnPresetButtonClick();
     void OnStrongButtonClick();
@@ -42,6 +43,8 @@ public:
     void OnIntroButtonClick();
     void OnLeaderboardsButtonClick();
     void OnAboutButtonClick();
+    // The window that takes a shared replay code and watches it.
+    void OnEnterCodeButtonClick();
     // The quit question (the back key with no window open).
     ConfirmDialog* AskToQuit();
     void LoadFields(const engine::TemplateFields& fields) override;

@@ -88,6 +88,56 @@ TEST_F(ReplayScriptTest, ShareTracesACodeTheToolReplaysAndWatchPlaysTheWinAgain)
     }
 }
 
+TEST_F(ReplayScriptTest, AReturningPlayerWatchesAnUnreachedLevelFromACodeAndGainsNothing) {
+    // A code of level 15, far past a new player's reach.
+    const fs::path root = fs::path(TIBERON_RESOURCE_DIR).parent_path();
+    auto made = testsupport::RunTool("replay-code " + testsupport::Quote((root / "resources/Levels/Preset/Episode1/level_15.json").string()) +
+                                     " " + testsupport::Quote((root / "solutions/Levels/Preset/Episode1/level_15/best.taps").string()) +
+                                     " --seed 7");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string code = made.out.substr(0, made.out.find('\n'));
+    const auto played = nlohmann::ordered_json::parse(testsupport::RunTool("replay " + code).out);
+
+    Run("20 quit\n", "player");  // the first run: level 1, won
+    std::ofstream(dir_ / "config.json") << R"({"promoHost":""})";
+    // Clearing the bad code: backspaces in the focused field.
+    std::string clear;
+    for (int i = 0; i < 11; ++i) clear += "+0.05 key backspace\n";
+    const std::string lobby = "9 click EnterCodeButton\n+1 type HELLO-WORLD\n+0.2 click WatchButton\n+0.5 click CodeField\n" + clear +
+                              "+0.2 type " + code + "\n+0.2 key return\n+25 click ExitButton\n+3 quit\n";
+    std::ofstream(dir_ / "lobby.txt") << lobby;
+    auto run = testsupport::RunGame("--input " + testsupport::Quote((dir_ / "lobby.txt").string()) + " --trace --seed 3 --data-dir " +
+                                    testsupport::Quote((dir_ / "player").string()) + " --config " +
+                                    testsupport::Quote((dir_ / "config.json").string()));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    const auto lines = testsupport::TraceLines(run.out);
+    const auto plays = Plays(lines);
+    // The bad code played nothing; the good one was watched to the tool's end.
+    ASSERT_EQ(plays.size(), 2u) << run.out;
+    EXPECT_EQ(plays[0].value("level", ""), "15");
+    EXPECT_TRUE(plays[0].value("watch", false));
+    EXPECT_EQ(Report(plays[1]), played);
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"scene","name":"Lobby"})", R"({"event":"window","name":"EnterCodeWindow","shown":true})",
+                                R"({"event":"scene","name":"Level"})", R"({"event":"window","name":"TasksWindow","mode":"LevelWin"})",
+                                R"({"event":"scene","name":"Lobby"})"},
+                               run.out);
+    // Watching stored nothing.
+    for (const auto& l : lines) {
+        if (l.value("event", "") != "save") continue;
+        const std::string key = l.value("key", "");
+        EXPECT_TRUE(key == "Quorvex" || key == "PlaySpeed") << l.dump();
+    }
+    // After the watch the level stays out of reach: the tasks window offers no way into it.
+    std::ofstream(dir_ / "next.txt") << "9 click EnterCodeButton\n+1 type " + code + "\n+0.2 key return\n+25 click NextButton\n";
+    auto next = testsupport::RunGame("--input " + testsupport::Quote((dir_ / "next.txt").string()) + " --seed 3 --data-dir " +
+                                     testsupport::Quote((dir_ / "player").string()) + " --config " +
+                                     testsupport::Quote((dir_ / "config.json").string()));
+    EXPECT_EQ(next.status, 3) << next.err;
+    EXPECT_NE(next.err.find("WatchButton"), std::string::npos) << next.err;
+    EXPECT_EQ(next.err.find("ReplayButton"), std::string::npos) << next.err;
+}
+
 TEST_F(ReplayScriptTest, FastForwardEndsThePlayAsAtOneTimes) {
     const auto plain = Plays(Run("30 quit\n", "plain"));
     const auto fastLines = Run("11 key 4\n+20 quit\n", "fast");

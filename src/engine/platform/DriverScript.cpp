@@ -32,6 +32,7 @@ constexpr CommandForm kCommandForms[] = {
     {"drag", Kind::Drag, 5, "drag X1 Y1 X2 Y2 SECONDS"},
     {"click", Kind::Click, -1, "click NAME"},
     {"key", Kind::Key, 1, "key NAME"},
+    {"type", Kind::Type, -1, "type TEXT"},
     {"shot", Kind::Shot, -1, "shot OUT.png"},
     {"quit", Kind::Quit, 0, "quit"},
 };
@@ -70,7 +71,7 @@ std::string ParseLine(const std::string& line, DriverCommand& out) {
     const CommandForm* form = nullptr;
     for (const auto& s : kCommandForms)
         if (name == s.name) form = &s;
-    if (!form) return "unknown command \"" + name + "\" (tap, press, move, release, drag, click, key, shot, quit)";
+    if (!form) return "unknown command \"" + name + "\" (tap, press, move, release, drag, click, key, type, shot, quit)";
     out.kind = form->kind;
     if (form->arguments < 0) {
         std::string rest;

@@ -7,6 +7,7 @@
 //     T click NAME              tap the centre of the clickable object NAME once it is on screen
 //     T key back | T key space | T key NAME   (back is the device's back key, Escape here)
 //     T key ctrl+shift+d        a chord: the modifiers (ctrl, shift, alt) held around the key
+//     T type TEXT               the rest of the line as typed text (for the focused text field)
 //     T shot OUT.png            save the frame drawn at that moment
 //     T quit
 // T is seconds of unscaled game time since start-up, or "+S": S seconds after the previous
@@ -20,14 +21,14 @@
 namespace engine::platform {
 
 struct DriverCommand {
-    enum class Kind { Tap, Press, Move, Release, Drag, Click, Key, Shot, Quit };
+    enum class Kind { Tap, Press, Move, Release, Drag, Click, Key, Type, Shot, Quit };
     Kind kind = Kind::Quit;
     double time = 0.0;      // seconds; from start-up, or after the previous command when relative
     bool relative = false;  // written "+S"
     float x = 0.0f, y = 0.0f;    // tap, press, move; drag's start
     float x2 = 0.0f, y2 = 0.0f;  // drag's end
     double seconds = 0.0;        // drag's length
-    std::string text;            // click: the object name; shot: the file; key: the key's name
+    std::string text;            // click: the object name; shot: the file; key: the key's name; type: the text
     int sdlKey = 0;              // key: SDL's key code
     std::vector<int> modifiers;  // key: SDL key codes held down around it, in order
     int line = 0;                // in the file, for messages

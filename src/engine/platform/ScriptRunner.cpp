@@ -63,6 +63,20 @@ void ScriptRunner::MouseButton(float x, float y, bool down) {
     SDL_PushEvent(&e);
 }
 
+void ScriptRunner::TypeText(const std::string& text) {
+    // One event holds a few bytes: the text goes in pieces that never split a character.
+    constexpr size_t kRoom = sizeof(SDL_TextInputEvent::text) - 1;
+    for (size_t at = 0; at < text.size();) {
+        size_t n = std::min(kRoom, text.size() - at);
+        while (n > 1 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) >> 6) == 2) --n;
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        text.copy(e.text.text, n, at);
+        SDL_PushEvent(&e);
+        at += n;
+    }
+}
+
 void ScriptRunner::Key(int sdlKey, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -128,6 +142,9 @@ bool ScriptRunner::StartCommand(const DriverCommand& c, double now) {
             Key(c.sdlKey, true);
             busy_ = Busy::Key;
             return true;
+        case Kind::Type:
+            TypeText(c.text);
+            break;
         case Kind::Shot:
             shots_.push_back(c.text);
             break;

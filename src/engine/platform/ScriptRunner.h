@@ -44,6 +44,8 @@ private:
     void MouseTo(float x, float y);
     void MouseButton(float x, float y, bool down);
     void Key(int sdlKey, bool down);
+    // Typed text, as SDL's text-input events.
+    void TypeText(const std::string& text);
 
     GameLoop& loop_;
     DriverScript script_;
