@@ -11,11 +11,11 @@ TEST(DriverScriptTest, ReadsEveryCommandWithItsTimes) {
     std::string error;
     auto script = DriverScript::Parse(
         "# a comment\n\n  1.5 tap 10 20\n+0.25 press 1 2\n+0 move 3.5 4\n2 release\n3 drag 1 2 30 40 0.5\n"
-        "4 click Play Button\n5 key back\n5 key space\n5 key R\n6 shot out dir/a.png\r\n7 quit",
+        "4 click Play Button\n5 key back\n5 key space\n5 key R\n6 shot out dir/a.png\r\n7 quit\n8 type  ab-CD 12 ",
         &error);
     ASSERT_TRUE(script) << error;
     const auto& c = script->commands;
-    ASSERT_EQ(c.size(), 11u);
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_EQ(c[0].kind, Kind::Tap);
     EXPECT_DOUBLE_EQ(c[0].time, 1.5);
     EXPECT_FALSE(c[0].relative);
@@ -37,6 +37,8 @@ TEST(DriverScriptTest, ReadsEveryCommandWithItsTimes) {
     EXPECT_NE(c[7].sdlKey, c[8].sdlKey);
     EXPECT_EQ(c[9].text, "out dir/a.png");
     EXPECT_EQ(c[10].kind, Kind::Quit);
+    EXPECT_EQ(c[11].kind, Kind::Type);
+    EXPECT_EQ(c[11].text, "ab-CD 12");
 }
 
 TEST(DriverScriptTest, AChordHoldsItsModifiersAroundTheKey) {
@@ -66,7 +68,7 @@ TEST(DriverScriptTest, NamesTheLineAndTheProblem) {
         {"+ quit", "line 1: bad time \"+\" (seconds, or +SECONDS after the previous command)"},
         {"nan quit", "line 1: bad time \"nan\" (seconds, or +SECONDS after the previous command)"},
         {"1", "line 1: expected a time and a command, got \"1\""},
-        {"1 fly", "line 1: unknown command \"fly\" (tap, press, move, release, drag, click, key, shot, quit)"},
+        {"1 fly", "line 1: unknown command \"fly\" (tap, press, move, release, drag, click, key, type, shot, quit)"},
         {"1 quit now", "line 1: quit takes 0 arguments: quit"},
         {"1 click", "line 1: click needs an argument: click NAME"},
         {"1 key", "line 1: key takes 1 argument: key NAME"},
