@@ -43,9 +43,8 @@ void EnterCodeWindow::Awake() {
 }
 
 void EnterCodeWindow::Start() {
+    // The line shows its hint until the player taps it to type (Ctrl+V and Paste need no tap).
     ShowMessage("");
-    // Ready for typing at once.
-    if (engine::InputField* field = codeField.get()) field->Focus();
 }
 
 void EnterCodeWindow::Update() {

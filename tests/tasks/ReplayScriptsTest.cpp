@@ -103,7 +103,7 @@ TEST_F(ReplayScriptTest, AReturningPlayerWatchesAnUnreachedLevelFromACodeAndGain
     // Clearing the bad code: backspaces in the focused field.
     std::string clear;
     for (int i = 0; i < 11; ++i) clear += "+0.05 key backspace\n";
-    const std::string lobby = "9 click EnterCodeButton\n+1 type HELLO-WORLD\n+0.2 click WatchButton\n+0.5 click CodeField\n" + clear +
+    const std::string lobby = "9 click EnterCodeButton\n+1 click CodeField\n+0.2 type HELLO-WORLD\n+0.2 click WatchButton\n+0.5 click CodeField\n" + clear +
                               "+0.2 type " + code + "\n+0.2 key return\n+25 click ExitButton\n+3 quit\n";
     std::ofstream(dir_ / "lobby.txt") << lobby;
     auto run = testsupport::RunGame("--input " + testsupport::Quote((dir_ / "lobby.txt").string()) + " --trace --seed 3 --data-dir " +
@@ -129,7 +129,7 @@ TEST_F(ReplayScriptTest, AReturningPlayerWatchesAnUnreachedLevelFromACodeAndGain
         EXPECT_TRUE(key == "Quorvex" || key == "PlaySpeed") << l.dump();
     }
     // After the watch the level stays out of reach: the tasks window offers no way into it.
-    std::ofstream(dir_ / "next.txt") << "9 click EnterCodeButton\n+1 type " + code + "\n+0.2 key return\n+25 click NextButton\n";
+    std::ofstream(dir_ / "next.txt") << "9 click EnterCodeButton\n+1 click CodeField\n+0.2 type " + code + "\n+0.2 key return\n+25 click NextButton\n";
     auto next = testsupport::RunGame("--input " + testsupport::Quote((dir_ / "next.txt").string()) + " --seed 3 --data-dir " +
                                      testsupport::Quote((dir_ / "player").string()) + " --config " +
                                      testsupport::Quote((dir_ / "config.json").string()));
