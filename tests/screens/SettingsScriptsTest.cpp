@@ -116,8 +116,8 @@ TEST_F(SettingsScriptTest, TheLanguagesGridHasOneButtonPerLanguageAtTheButtonsHe
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Button0", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6"}));
     // The grid is centred on the language button's height: on a 1080 x 1920 screen that is 430
-    // canvas units above the middle.
-    EXPECT_NEAR((firstRowY + lastRowY) / 2, 960.0f - 430.0f, 2.0f) << out_;
+    // canvas units above the middle of the space the windows have, above the 150 of the banner.
+    EXPECT_NEAR((firstRowY + lastRowY) / 2, (1920.0f - 150.0f) / 2 - 430.0f, 2.0f) << out_;
 }
 
 TEST_F(SettingsScriptTest, LinksOpenOnlyTheirPagesAndTheConsentButtonNeedsTheEea) {
