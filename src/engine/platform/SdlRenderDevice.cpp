@@ -860,21 +860,27 @@ void SdlRenderDevice::EndLayer() {
 
 bool SdlRenderDevice::HasLayer(int id) const {
     auto it = layers_.find(id);
-    return it != layers_.end() && it->second.texture && it->second.width == width() && it->second.height == height();
+    return it != layers_.end() && (it->second.texture || it->second.image) && it->second.width == width() &&
+           it->second.height == height();
 }
 
 void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     auto it = layers_.find(id);
-    if (it == layers_.end() || !it->second.texture) return;
-    it->second.lastDrawn = presented_;
-    const SDL_Rect whole{0, 0, it->second.width, it->second.height};
+    if (it == layers_.end() || (!it->second.texture && !it->second.image)) return;
+    Layer& l = it->second;
+    l.lastDrawn = presented_;
+    const SDL_Rect whole{0, 0, l.width, l.height};
     BeforeDraw(opaque ? &whole : nullptr);
-    if (opaque && frame_ && it->second.image && !onLayer_ && !clipped_) {
+    if (opaque && frame_ && l.image && !onLayer_ && !clipped_) {
         SDL_RenderFlush(renderer_);
-        pixman_image_composite32(PIXMAN_OP_SRC, it->second.image, nullptr, frame_, 0, 0, 0, 0, 0, 0, it->second.width,
-                                 it->second.height);
+        pixman_image_composite32(PIXMAN_OP_SRC, l.image, nullptr, frame_, 0, 0, 0, 0, 0, 0, l.width, l.height);
+        // Copied from its pixels from now on: the render target is needed again only to draw
+        // the layer anew, and is made again then.
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = nullptr;
         return;
     }
+    if (!l.texture) return;
     SDL_SetTextureBlendMode(it->second.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
     SDL_SetTextureAlphaMod(it->second.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
