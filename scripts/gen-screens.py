@@ -109,7 +109,9 @@ def round_button(name, icon, colour, size, pos, anchor=(0.5, 0.5), extra=(), lab
     children = [obj("Icon", rect((0, 0), (1, 1), (-size * 0.42, -size * 0.42), (0, size * 0.03)),
                     image(icon, preserveAspect=True))]
     if label_key:
-        children.append(obj("Label", rect((0.5, 0), (0.5, 0), (size + 90, 56), (0, -40)), *text(32, key=label_key)))
+        # No wider than a cell of the lobby's row and its gap, so neighbouring labels never run together
+        # (a long word shrinks instead).
+        children.append(obj("Label", rect((0.5, 0), (0.5, 0), (size + 60, 56), (0, -40)), *text(32, key=label_key)))
     return obj(name, rect(anchor, anchor, (size, size), pos), image("UI/button_round", colour, ray=True, preserveAspect=True),
                {"type": "UIButton"}, *extra, children=children, active=active)
 
