@@ -15,8 +15,8 @@ class TapMark : public engine::Component {
 public:
     static constexpr const char* kTemplate = "Game/TapMark";
     static constexpr float kDuration = 0.6f;
-    static constexpr float kStartScale = 0.4f;
-    static constexpr float kEndScale = 1.5f;
+    static constexpr float kStartScale = 0.7f;
+    static constexpr float kEndScale = 2.1f;
 
     // Shows a mark on the node; null when the template is missing.
     static TapMark* Show(Node& node);
