@@ -48,6 +48,8 @@ using Mode = TasksWindow::Mode;
 namespace {
 // The scene a level with nothing to play leads back to.
 constexpr const char* kMissingLevelScene = "EpisodeLevels";
+// Over the HUD while a watch plays.
+constexpr const char* kWatchBadge = "Game/WatchBadge";
 }  // namespace
 
 Level::Options& Level::Store() {
@@ -190,7 +192,12 @@ void Level::StartLevel() {
         std::transform(list.begin(), list.end(), list.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         PlayTrace::Start(list, runner ? std::string() : levelInfo_->id, g->placement, watching());
     }
-    if (watch_) g->playerTaps = false;
+    if (watch_) {
+        g->playerTaps = false;
+        // The player is told that the play is not theirs to tap.
+        if (engine::GameObject* hud = gameObject()->Find("Hud/Safe"))
+            if (engine::GameObject* badge = engine::Templates::Instantiate(kWatchBadge, hud)) badge->SetName("WatchBadge");
+    }
     g->Init(levelInfo_);
     const float release = watch_ ? 0.0f : options().releaseStartAfter;
     if (release >= 0.0f)

@@ -108,6 +108,7 @@ TEST_P(RecordedPlayTest, TheCodeAndTheWatchOfAScenePlayReplayToItsReport) {
     Frames(1);
     Open(false);
     ASSERT_TRUE(level->watching());
+    EXPECT_NE(scene->Find("Hud/Safe/WatchBadge"), nullptr) << "the player is told it is a watch";
     for (int i = 0; i < 60 * 120 && !level->gameEnded; ++i) {
         input.BeginFrame();
         for (const auto& t : taps)
