@@ -22,6 +22,20 @@ Uint8 Byte(float v) {
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// Where a picture turned by `turns` quarters about the sprite's pivot lands: the bounds of the
+// turned rectangle's corners, in whole pixels, the picture's turned size w x h.
+SDL_Rect QuarterTurnedRect(const RenderDevice::Sprite& s, int turns, int w, int h) {
+    const float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
+    const float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
+    float minX = 1e30f, minY = 1e30f;
+    for (float lx : {x0, x0 + s.width})
+        for (float ly : {y0, y0 + s.height}) {
+            minX = std::min(minX, lx * cs - ly * sn);
+            minY = std::min(minY, lx * sn + ly * cs);
+        }
+    return SDL_Rect{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), w, h};
+}
+
 // A colour as pixman takes it, multiplied by its alpha.
 pixman_color_t Premultiplied(const SDL_Color& k) {
     auto times = [&k](Uint8 v) { return static_cast<uint16_t>((v * k.a + 127) / 255 * 257); };
@@ -295,17 +309,7 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
     const TextureCache::Entry e = textures_->GetImage(s.picture, static_cast<int>(std::lround(s.width)),
                                                       static_cast<int>(std::lround(s.height)), rgb, orientation);
     if (!e.image) return false;
-    // The rectangle turned about the pivot: its corners' bounds.
-    const float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
-    const float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
-    float minX = 1e30f, minY = 1e30f;
-    for (float lx : {x0, x0 + s.width})
-        for (float ly : {y0, y0 + s.height}) {
-            minX = std::min(minX, lx * cs - ly * sn);
-            minY = std::min(minY, lx * sn + ly * cs);
-        }
-    const SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), e.width,
-                       e.height};
+    const SDL_Rect dst = QuarterTurnedRect(s, turns, e.width, e.height);
     BeforeDraw(e.opaque && col.a == 255 ? &dst : nullptr);
     CompositeInFrame(e.image, e.opaque, SDL_Rect{0, 0, e.width, e.height}, dst, col.a);
     return true;
@@ -348,16 +352,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
         auto e = textures_->GetExactTinted(s.picture, w, h, tint, orientation);
         // Usable when its colour is the tint's: baked in, or white all along.
         if (e.texture && (e.baked || (tint | 0xFFu) == 0xFFFFFFFFu)) {
-            // The rectangle turned about the pivot: its corners' bounds.
-            float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
-            float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height, minX = 1e30f, minY = 1e30f;
-            for (float lx : {x0, x0 + s.width})
-                for (float ly : {y0, y0 + s.height}) {
-                    minX = std::min(minX, lx * cs - ly * sn);
-                    minY = std::min(minY, lx * sn + ly * cs);
-                }
-            SDL_Rect dst{static_cast<int>(std::lround(s.pivot.x + minX)), static_cast<int>(std::lround(s.pivot.y + minY)), e.width,
-                         e.height};
+            const SDL_Rect dst = QuarterTurnedRect(s, turns, e.width, e.height);
             CopyUpright(e, dst, e.alphaBaked ? 255 : col.a);
             return;
         }
