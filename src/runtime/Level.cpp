@@ -20,6 +20,7 @@
 #include "level/LevelInfo.h"
 #include "localization/Strings.h"
 #include "profile/Profile.h"
+#include "runtime/BoosterOffer.h"
 #include "runtime/CharactersManager.h"
 #include "runtime/Game.h"
 #include "runtime/HelpDetail.h"
@@ -34,7 +35,6 @@
 #include "runtime/RunnerRoutinesManager.h"
 #include "runtime/TapMark.h"
 #include "runtime/TaskSampler.h"
-#include "screens/BoosterWindow.h"
 #include "social/SocialManager.h"
 #include "tasks/TasksWindow.h"
 #include "ui/MenuScenes.h"
@@ -384,15 +384,16 @@ void Level::OnGameFinish(FinishResult result) {
 }
 
 void Level::OfferBooster(FinishResult result) {
-    auto* window = WindowsManager::ShowWindow<BoosterWindow>(BoosterWindow::kType);
-    if (!window) {
+    Window* window = WindowsManager::ShowWindow(BoosterOffer::kWindowType);
+    auto* offer = dynamic_cast<BoosterOffer*>(window);
+    if (!offer) {
         ShowFinish();
         return;
     }
-    window->kind = result == FinishResult::Killed ? BoosterWindow::Kind::Debugger : BoosterWindow::Kind::Charge;
+    offer->kind = result == FinishResult::Killed ? BoosterOffer::Kind::Debugger : BoosterOffer::Kind::Charge;
     // Yes only marks the booster as wanted; it is used once the window has gone.
     auto wanted = std::make_shared<bool>(false);
-    window->OnYes.Add([wanted] { *wanted = true; });
+    offer->OnYes.Add([wanted] { *wanted = true; });
     boosterHidden_ = window->OnHideComplete.Add([this, result, wanted](Window*) {
         boosterHidden_.Disconnect();
         OnBoosterAnswer(result, *wanted);
