@@ -72,18 +72,24 @@ def develop_button():
     ui.write("UI/icon_develop.svg", ui.svg(128, 128,
              '<path d="M44,34 L16,64 L44,94 M84,34 L112,64 L84,94 M74,24 L54,104" fill="none" stroke="#fff" '
              'stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>'))
-    # An overlay of its own, drawn over the scene and under every window.
+    # An overlay of its own, drawn over the scene and under every window. The button sits in
+    # the lower left corner, above the banner: every scene leaves that corner free (the top
+    # rows hold back, undo and HUD buttons, the editor's palette stands at the middle of the
+    # left edge, its grid step buttons and the intro's skip button in the lower right, and the
+    # level's lower indicators are centred on the row the button shares with them).
     ui.write_json("UI/DevelopButton.json", {
         "name": "DevelopTools",
         "components": [ui.rect(*ui.STRETCH), {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
                        {"type": "CanvasAdjuster"}, {"type": "Canvas", "sortingLayer": "UI", "sortingOrder": 50}],
         "children": [{"name": "SafeArea", "components": [ui.rect(*ui.STRETCH), {"type": "SafeArea"}],
-                      "children": [{"name": "DevelopButton",
-                                    "components": [ui.rect((0, 1), (0, 1), (96, 96), (66, -250)),
-                                                   {"type": "Image", "sprite": "UI/button_round", "color": "2B3150B0",
-                                                    "raycastTarget": True, "preserveAspect": True},
-                                                   {"type": "UIButton"}, {"type": "DevelopButton"}],
-                                    "children": [ui.icon("Icon", "UI/icon_develop", -38)]}]}]})
+                      "children": [{"name": "Panel", "components": [ui.rect(*ui.STRETCH), {"type": "LayoutRectAdjuster"}],
+                                    "children": [{"name": "DevelopButton",
+                                                  "components": [ui.rect((0, 0), (0, 0), (96, 96), (66, 85)),
+                                                                 {"type": "Image", "sprite": "UI/button_round",
+                                                                  "color": "2B3150B0", "raycastTarget": True,
+                                                                  "preserveAspect": True},
+                                                                 {"type": "UIButton"}, {"type": "DevelopButton"}],
+                                                  "children": [ui.icon("Icon", "UI/icon_develop", -38)]}]}]}]})
 
 
 if __name__ == "__main__":

@@ -7,8 +7,10 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
+#include "engine/Trace.h"
 #include "engine/platform/InputState.h"
 #include "ui/ScenesManager.h"
+#include "ui/WindowTrace.h"
 #include "ui/WindowsManager.h"
 
 TIBERON_COMPONENT(DevelopTools);
@@ -28,8 +30,12 @@ void DevelopTools::OnSceneLoaded() {
     if (!developer_) return;
     const std::string& scene = ScenesManager::currentScene();
     if (scene == "SplashScreen" || scene == ScenesManager::kEmptyScene) return;
-    if (!engine::Templates::Instantiate(kButtonTemplate))
+    engine::GameObject* overlay = engine::Templates::Instantiate(kButtonTemplate);
+    if (!overlay)
         engine::Log::Error("DevelopTools", "template \"{}\" is missing", kButtonTemplate);
+    // Traced runs learn where the button is once the scene is uncovered.
+    else if (engine::Trace::enabled())
+        WindowTrace::EmitReady(kButtonName, overlay);
     if (scene == "Intro" && !openedAtIntro_) {
         openedAtIntro_ = true;
         OpenWindow();

@@ -1,14 +1,16 @@
 #pragma once
 // DevelopTools: the way to the developer window, on an object that lives for the whole run.
 // Ctrl+Shift+D opens the window in any scene. A developer run (`tiberon --developer`) also
-// puts a DevelopButton in a corner of every scene after the splash ("UI/DevelopButton", drawn
-// under the windows) and opens the window once, when the intro has loaded.
+// puts a DevelopButton in the lower left corner of every scene after the splash
+// ("UI/DevelopButton", above the banner, drawn under the windows; traced runs get its ready
+// line, named "DevelopButton") and opens the window once, when the intro has loaded.
 #include "engine/Component.h"
 #include "engine/Connection.h"
 
 class DevelopTools : public engine::Component {
 public:
     static constexpr const char* kButtonTemplate = "UI/DevelopButton";
+    static constexpr const char* kButtonName = "DevelopButton";
 
     // Read by the next DevelopTools and by every DevelopButton.
     static void Configure(bool developer) { developer_ = developer; }

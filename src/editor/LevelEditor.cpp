@@ -195,9 +195,9 @@ void LevelEditor::BindButtons() {
 void LevelEditor::Update() {
     using engine::KeyCode;
     Routine* routine = mainRoutine();
-    // Traced runs learn what can be pressed once the level is on screen and uncovered.
-    const ScenesManager* scenes = ScenesManager::instance();
-    if (!traced_ && routine && routine->isCreated() && !(scenes && scenes->coverShown())) {
+    // Traced runs learn what can be pressed once the level is on screen; the line waits for
+    // the scene fade to uncover it.
+    if (!traced_ && routine && routine->isCreated()) {
         traced_ = true;
         if (engine::Trace::enabled()) WindowTrace::EmitReady("LevelEditor", ui.get());
     }

@@ -65,11 +65,15 @@ void WindowTrace::EmitShown(Window& window) {
 }
 
 void WindowTrace::Flush() {
-    if (!heldReady_.empty() && !FadeCovers()) {
+    if ((!heldReady_.empty() || !heldScreens_.empty()) && !FadeCovers()) {
         std::vector<engine::Ref<Window>> held;
         held.swap(heldReady_);
         for (auto& w : held)
             if (Window* window = w.get()) engine::Trace::Emit("ready", ReadyFields(*window));
+        std::vector<HeldScreen> screens;
+        screens.swap(heldScreens_);
+        for (auto& s : screens)
+            if (engine::GameObject* under = s.under.get()) EmitScreenReady(s.name, under);
     }
     if (pending_.empty()) return;
     // Settled layout for the ready lines of windows that showed at once.
@@ -103,6 +107,23 @@ engine::Trace::Fields WindowTrace::ReadyFields(Window& window) {
 
 void WindowTrace::EmitReady(const std::string& name, engine::GameObject* under) {
     if (!engine::Trace::enabled()) return;
+    if (WindowTrace* trace = WindowsManager::trace())
+        trace->Ready(name, under);
+    else
+        EmitScreenReady(name, under);
+}
+
+void WindowTrace::Ready(const std::string& name, engine::GameObject* under) {
+    if (!engine::Trace::enabled()) return;
+    // Under the scene fade nothing can be pressed yet, as for a window.
+    if (FadeCovers()) {
+        heldScreens_.push_back({name, engine::Ref<engine::GameObject>(under)});
+        return;
+    }
+    EmitScreenReady(name, under);
+}
+
+void WindowTrace::EmitScreenReady(const std::string& name, engine::GameObject* under) {
     // Laid out as it shows, so the rects are those a finger meets.
     if (under)
         if (auto* canvas = under->GetComponentInParent<engine::Canvas>()) canvas->Layout();

@@ -4,8 +4,9 @@
 // message key), written at the end of the frame it was shown in, once the caller has filled it
 // in; when its show has finished, {"event":"ready","name":...,"widgets":[...]} lists what can
 // be pressed on it in screen pixels (held back while the scene fade still covers the screen);
-// when it has hidden, "shown":false. The windows manager
-// owns one and writes the frame's lines from its LateUpdate.
+// when it has hidden, "shown":false. Screens that are no window give the same ready line, held
+// back the same way. The windows manager owns one and writes the frame's lines from its
+// LateUpdate.
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
     // The "ready" fields of a window: its name and its clickable widgets.
     static engine::Trace::Fields ReadyFields(Window& window);
     // The same line for a screen that is no window (the level editor after loading, its palette
-    // and menus once they show): what can be pressed under `under`, listed as a window's.
+    // and menus once they show): what can be pressed under `under`, listed as a window's. While
+    // the scene fade covers the screen the line waits (with the windows manager's trace) until
+    // the fade has gone, and is dropped if `under` goes first.
     static void EmitReady(const std::string& name, engine::GameObject* under);
+    void Ready(const std::string& name, engine::GameObject* under);
     // The clickable objects under `under` as the "widgets" of a ready line.
     static engine::Trace::Fields Widgets(engine::GameObject* under);
 
@@ -38,11 +42,18 @@ private:
         engine::Ref<Window> window;
         bool ready = false;  // its show also completed in this frame
     };
+    struct HeldScreen {
+        std::string name;
+        engine::Ref<engine::GameObject> under;
+    };
     void EmitShown(Window& window);
+    static void EmitScreenReady(const std::string& name, engine::GameObject* under);
     void EmitOrHoldReady(Window& window);
     // Whether the scene fade is up, taking every press.
     static bool FadeCovers();
     std::vector<Pending> pending_;
     // Windows whose show finished under the scene fade: their ready lines wait for it to go.
     std::vector<engine::Ref<Window>> heldReady_;
+    // The same for screens that are no window.
+    std::vector<HeldScreen> heldScreens_;
 };

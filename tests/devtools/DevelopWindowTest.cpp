@@ -158,7 +158,7 @@ TEST_F(DevelopWindowTest, TheCornerButtonHidesItselfOutsideADeveloperRun) {
         engine::GameObject* overlay = engine::Templates::Instantiate(DevelopTools::kButtonTemplate);
         ASSERT_NE(overlay, nullptr);
         Frames(1);
-        engine::GameObject* button = overlay->Find("SafeArea/DevelopButton");
+        engine::GameObject* button = overlay->Find("SafeArea/Panel/DevelopButton");
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->activeSelf(), developer);
         if (developer) {

@@ -63,11 +63,11 @@ protected:
         auto store = engine::Preferences::Open(dir_ / "data");
         return store ? store->Get(key).value_or("") : "";
     }
-    testsupport::ProgramRun Run(const std::string& script) {
+    testsupport::ProgramRun Run(const std::string& script, const std::string& extra = "") {
         const fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
         return testsupport::RunGame("--input " + testsupport::Quote(file.string()) + " --trace --developer --seed 1 --data-dir " +
-                                    testsupport::Quote((dir_ / "data").string()));
+                                    testsupport::Quote((dir_ / "data").string()) + " " + extra);
     }
     static void ExpectTrace(const testsupport::ProgramRun& r, const std::vector<std::string>& lines) {
         EXPECT_EQ(r.status, 0) << r.err;
@@ -86,6 +86,27 @@ std::vector<std::string> ReadyWidgets(const testsupport::ProgramRun& r, const st
             break;
         }
     return names;
+}
+
+struct Widget {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Meets(const Widget& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// The widgets of the last ready line of `name` after the scene `scene` has loaded.
+std::vector<Widget> ReadyRects(const testsupport::ProgramRun& r, const std::string& scene, const std::string& name) {
+    std::vector<Widget> widgets;
+    bool inScene = false;
+    for (const auto& line : testsupport::TraceLines(r.out)) {
+        if (line.value("event", "") == "scene") inScene = line.value("name", "") == scene;
+        if (!inScene || line.value("event", "") != "ready" || line.value("name", "") != name) continue;
+        widgets.clear();
+        for (const auto& w : line["widgets"])
+            widgets.push_back({w.value("name", ""), w["rect"][0].get<int>(), w["rect"][1].get<int>(), w["rect"][2].get<int>(),
+                               w["rect"][3].get<int>()});
+    }
+    return widgets;
 }
 
 // "id:type>targets" of the stored level's main routine, in node-list order.
@@ -172,11 +193,34 @@ TEST_F(EditorDriverTest, TheAddItemMakesANewLevelAndBackLeavesForTheList) {
     EXPECT_EQ(Graph(Stored("Editor.Level2")), "1:b>0");
 }
 
+TEST_F(EditorDriverTest, TheDeveloperButtonCoversNoneOfTheEditorsButtons) {
+    // On a phone, a tablet and a narrow phone, with the palette open: every button of the
+    // editor and its palette can be pressed, and none of them meets the developer button.
+    for (const char* size : {"1080x1920", "1536x2048", "720x1600"}) {
+        SCOPED_TRACE(size);
+        fs::remove_all(dir_ / "data");
+        const auto r = Run("6 click EditorButton\n+2 click AddLevel\n+2 click ShowButton\n+1 click DevelopButton\n+1 quit\n",
+                           std::string("--size ") + size);
+        ExpectTrace(r, {R"({"event":"scene","name":"LevelEditor"})", R"({"event":"ready","name":"AddNodesList"})",
+                        R"({"event":"window","name":"DevelopWindow","shown":true})"});
+        const auto develop = ReadyRects(r, "LevelEditor", "DevelopButton");
+        ASSERT_EQ(develop.size(), 1u) << r.out;
+        std::vector<std::string> names;
+        for (const Widget& w : ReadyRects(r, "LevelEditor", "AddNodesList")) {
+            names.push_back(w.name);
+            EXPECT_FALSE(w.Meets(develop[0])) << w.name;
+        }
+        for (const char* name : {"AddEnd", "AddParallel", "LockButton", "BackButton", "UndoButton", "RedoButton", "TestButton",
+                                 "FullStepButton", "HalfStepButton"})
+            EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+}
+
 TEST_F(EditorDriverTest, AnEndFromThePaletteLinkedThroughTheNodeMenuPlaysToAWin) {
     // The palette's first button, AddEnd, spans (23, 233) to (164, 374); the drag starts in its
-    // lower right, clear of the developer button, and carries the End three units below the
-    // begin node (540, 960), to (540, 1248). A tap on the begin node opens its menu; its pick
-    // button and a tap on the End link the two.
+    // lower right and carries the End three units below the begin node (540, 960), to
+    // (540, 1248). A tap on the begin node opens its menu; its pick button and a tap on the End
+    // link the two.
     const auto r = Run("6 click EditorButton\n+2 click AddLevel\n+2 click ShowButton\n+1 drag 140 350 540 1248 0.6\n"
                        "+1 tap 540 960\n+1 click PickFirstNextNodeButton\n+1 tap 540 1248\n+1 click TestButton\n"
                        "+3 tap 540 1000\n+6 quit\n");
@@ -186,7 +230,7 @@ TEST_F(EditorDriverTest, AnEndFromThePaletteLinkedThroughTheNodeMenuPlaysToAWin)
                     R"({"event":"play","phase":"start","list":"editor","level":"1","placement":"Level"})",
                     R"({"event":"play","phase":"end","outcome":"win"})"});
     const auto palette = ReadyWidgets(r, "AddNodesList");
-    for (const char* name : {"AddObject", "AddAction", "AddCondition", "AddManualCondition", "AddLoop", "AddInput",
+    for (const char* name : {"AddEnd", "AddObject", "AddAction", "AddCondition", "AddManualCondition", "AddLoop", "AddInput",
                              "AddManualInput", "AddParallel", "LockButton"})
         EXPECT_NE(std::find(palette.begin(), palette.end(), name), palette.end()) << name;
     const auto menu = ReadyWidgets(r, "NodeMenu");
