@@ -4,6 +4,7 @@
 // the check's findings, undo brings the stored text back, and back leaves for the list; a new
 // level built from the palette and the node menu plays to a win.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +59,16 @@ protected:
         ASSERT_TRUE(store);
         ASSERT_TRUE(store->SetString("Tuning.Levels", "{\"li\":0,\"lvl\":[{\"id\":\"7\",\"s\":0,\"tsk\":[{\"s\":0,\"lv\":0,\"bv\":0}]}]}"));
         ASSERT_TRUE(store->SetString("Tuning.Level7", kLevel));
+    }
+    // From now on the store refuses every write of `key`, the way a full disk would, and keeps
+    // taking the others.
+    void RefuseWritesOf(const std::string& key) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir_ / "data" / "prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql = "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + key +
+                                "' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
     }
     std::string Stored(const std::string& key) {
         auto store = engine::Preferences::Open(dir_ / "data");
@@ -139,6 +150,30 @@ TEST_F(EditorDriverTest, ANodeDraggedAcrossAPathLeavesAJumperInTheStoredLevel) {
     EXPECT_FLOAT_EQ(jumper->x, 0.0f);
     EXPECT_FLOAT_EQ(jumper->y, 2.0f);
     EXPECT_FLOAT_EQ(level->mainRoutine->GetNodeById(3)->x, 3.0f);
+}
+
+TEST_F(EditorDriverTest, ASaveTheStoreRefusesIsToldAndTheLevelStaysOnScreenAsEdited) {
+    Seed();
+    RefuseWritesOf("Editor.Level1");
+    // The drag's save is refused: the error says so over the editor; once it is closed, the
+    // level is still there with the end where it was dragged, and a tap on it opens its menu.
+    const auto r = Run(kOpenLevel1 + kDragAcross + "+1 click OkButton\n+1 tap 828 1152\n+1 quit\n");
+    ExpectTrace(r, {R"({"event":"scene","name":"LevelEditor"})", R"({"event":"ready","name":"LevelEditor"})",
+                    R"({"event":"window","name":"ErrorDialog","shown":true})",
+                    R"({"event":"window","name":"ErrorDialog","shown":false})", R"({"event":"ready","name":"NodeMenu"})"});
+    const auto lines = testsupport::TraceLines(r.out);
+    const auto error = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+        return l.value("event", "") == "window" && l.value("name", "") == "ErrorDialog";
+    });
+    ASSERT_NE(error, lines.end());
+    EXPECT_EQ(error->value("text", ""), "Your progress could not be saved: the device may be out of space. "
+                                        "The game keeps it and tries again at the next save.");
+    const auto editor = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+        return l.value("event", "") == "scene" && l.value("name", "") == "LevelEditor";
+    });
+    EXPECT_EQ(std::count_if(editor, lines.end(), [](const auto& l) { return l.value("event", "") == "scene"; }), 1) << r.out;
+    // Nothing of the level was stored over what was there.
+    EXPECT_EQ(Graph(Stored("Editor.Level1")), "1:b>4 4:o>0 2:o>3 3:e>");
 }
 
 TEST_F(EditorDriverTest, TheTestPlayListsTheFindingsFirstAndUndoBringsTheStoredTextBack) {
