@@ -7,17 +7,21 @@
 // copy a frame instead of every layer of them.
 //
 // What changed is found by comparing, each frame, a signature of the subtree: the rectangles'
-// device corners and every graphic's ContentSignature (Image and Text say exactly what they
-// draw; other graphics count as changed every frame, so a group holding one is simply drawn
-// afresh). Groups inside a mask, inside another cached group, or on a device without pictures
-// are drawn directly, exactly as without this component; so is a group that changed in each of
-// its last few frames (it animates), for a second before it is tried again. The device frees a picture that has
-// not been drawn for a while, so a group that goes away needs no clean-up.
+// device corners, counted from the picture's whole-pixel top left (so a group moved by whole
+// pixels, a card of a pager being swiped, is only copied at its new place), and every graphic's
+// ContentSignature (Image and Text say exactly what they draw; other graphics count as changed
+// every frame, so a group holding one is simply drawn afresh). A group is put into its picture
+// once it has stayed the same for a frame; until then, and for as long as it changes every frame
+// (it animates), it is drawn directly. Groups inside a mask, inside another cached group, or on
+// a device without pictures are drawn directly, exactly as without this component; a group
+// wholly off the screen draws nothing. The device frees a picture that has not been drawn for a
+// while, so a group that goes away needs no clean-up.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
-#include "engine/Rect.h"
+#include "engine/Vector3.h"
 
 namespace engine {
 
@@ -34,13 +38,9 @@ public:
     int redraws() const { return redraws_; }
 
 private:
-    static constexpr int kChangesBeforeRest = 6;
-    static constexpr int kRestFrames = 60;
-
-    std::uint64_t signature_ = 0;
-    int changedInARow_ = 0;
-    int resting_ = 0;
-    Rect bounds_;
+    std::uint64_t signature_ = 0;  // of what the picture holds
+    std::uint64_t lastSeen_ = 0;   // the signature of the frame before
+    std::vector<Vector3> corners_;  // storage for the signing's device corners, kept between frames
     bool held_ = false;
     int redraws_ = 0;
 };

@@ -3,8 +3,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -456,14 +458,28 @@ TEST_F(SdlDrawingTest, FrameIsClearedAroundAFirstDrawThatCoversPartOfIt) {
     EXPECT_EQ(Pixel(10, 10), 0x00FF00u);
 }
 
-// A cached widget group is drawn into its picture once and copied while it stays the same; the
-// screen shows what drawing it directly shows, before and after a change in it.
-TEST_F(SdlDrawingTest, CachedWidgetGroupLooksAsDrawnAndRedrawsOnlyOnChange) {
-    Engine engine;
-    SceneRenderer renderer(engine, *device);
-    GameObject* root = GameObject::Create("Hud");
-    root->AddComponent<Canvas>();
-    auto widget = [](GameObject* parent, const char* name, Vector3 at, Vector3 size) {
+// A HUD panel (a see-through sliced panel under a value) with a CachedGroup, and the frame's
+// pixels around it.
+struct CachedHud {
+    GameObject* panel = nullptr;
+    Text* label = nullptr;
+    CachedGroup* cache = nullptr;
+
+    CachedHud() {
+        GameObject* root = GameObject::Create("Hud");
+        root->AddComponent<Canvas>();
+        panel = Widget(root, "Panel", {0, 20, 0}, {120, 60, 0});
+        auto* back = panel->AddComponent<Image>();
+        back->sprite = "UI/panel";
+        back->type = Image::Type::Sliced;
+        back->borderLeft = back->borderRight = back->borderTop = back->borderBottom = 20;
+        back->color = Color(0.1f, 0.3f, 0.2f, 0.6f);  // see-through: the cache must blend as drawing does
+        label = Widget(panel, "Value", {0, 0, 0}, {110, 50, 0})->AddComponent<Text>();
+        label->text = "42%";
+        label->fontSize = 30;
+        cache = panel->AddComponent<CachedGroup>();
+    }
+    static GameObject* Widget(GameObject* parent, const char* name, Vector3 at, Vector3 size) {
         GameObject* go = GameObject::Create(name, parent);
         auto* rt = go->AddComponent<RectTransform>();
         rt->SetAnchorMin({0.5f, 0.5f, 0});
@@ -471,27 +487,10 @@ TEST_F(SdlDrawingTest, CachedWidgetGroupLooksAsDrawnAndRedrawsOnlyOnChange) {
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(at);
         return go;
-    };
-    GameObject* panel = widget(root, "Panel", {0, 20, 0}, {120, 60, 0});
-    auto* back = panel->AddComponent<Image>();
-    back->sprite = "UI/panel";
-    back->type = Image::Type::Sliced;
-    back->borderLeft = back->borderRight = back->borderTop = back->borderBottom = 20;
-    back->color = Color(0.1f, 0.3f, 0.2f, 0.6f);  // see-through: the cache must blend as drawing does
-    auto* label = widget(panel, "Value", {0, 0, 0}, {110, 50, 0})->AddComponent<Text>();
-    label->text = "42%";
-    label->fontSize = 30;
-    auto* cache = panel->AddComponent<CachedGroup>();
-    auto frame = [&] {
-        device->BeginFrame(Color(0.8f, 0.2f, 0.2f));
-        renderer.Render();
-        std::vector<std::uint32_t> px;
-        for (int y = 40; y < 120; ++y)
-            for (int x = 30; x < 170; ++x) px.push_back(Pixel(x, y));
-        device->Present();
-        return px;
-    };
-    auto differing = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    }
+    void MoveTo(Vector3 at) { panel->GetComponent<RectTransform>()->SetAnchoredPosition(at); }
+    // Pixels whose channels differ by more than rounding.
+    static int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
         int n = 0;
         for (size_t i = 0; i < a.size(); ++i) {
             int most = 0;
@@ -499,21 +498,89 @@ TEST_F(SdlDrawingTest, CachedWidgetGroupLooksAsDrawnAndRedrawsOnlyOnChange) {
             n += most > 3;
         }
         return n;
+    }
+};
+
+// A cached widget group is drawn into its picture once it has stayed the same for a frame and
+// copied while it stays so; the screen shows what drawing it directly shows, before and after a
+// change in it.
+TEST_F(SdlDrawingTest, CachedWidgetGroupLooksAsDrawnAndRedrawsOnlyOnChange) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    CachedHud hud;
+    auto frame = [&] {
+        device->BeginFrame(Color(0.8f, 0.2f, 0.2f));
+        renderer.Render();
+        std::vector<std::uint32_t> px;
+        for (int y = 30; y < 130; ++y)
+            for (int x = 20; x < 180; ++x) px.push_back(Pixel(x, y));
+        device->Present();
+        return px;
+    };
+    auto direct = [&] {
+        hud.cache->SetEnabled(false);
+        const auto px = frame();
+        hud.cache->SetEnabled(true);
+        return px;
     };
     const auto first = frame();
+    EXPECT_EQ(hud.cache->redraws(), 0) << "new: drawn directly";
     const auto second = frame();
-    EXPECT_EQ(cache->redraws(), 1);
-    cache->SetEnabled(false);
-    const auto direct = frame();
-    cache->SetEnabled(true);
-    EXPECT_EQ(differing(first, direct), 0);
-    EXPECT_EQ(first, second);
-    label->SetText("43%");
+    const auto third = frame();
+    EXPECT_EQ(hud.cache->redraws(), 1);
+    EXPECT_EQ(CachedHud::Differing(second, direct()), 0);
+    EXPECT_EQ(second, third);
+    EXPECT_EQ(CachedHud::Differing(first, second), 0);
+    hud.label->SetText("43%");
+    frame();
+    frame();
     const auto changed = frame();
-    EXPECT_EQ(cache->redraws(), 2);
-    EXPECT_GT(differing(changed, first), 0);
-    cache->SetEnabled(false);
-    EXPECT_EQ(differing(changed, frame()), 0);
+    EXPECT_EQ(hud.cache->redraws(), 2);
+    EXPECT_GT(CachedHud::Differing(changed, first), 0);
+    EXPECT_EQ(CachedHud::Differing(changed, direct()), 0);
+}
+
+// A group moved by whole pixels (a card of a pager being swiped) keeps its picture and is copied
+// at the new place, looking as drawn there; a move by part of a pixel draws it afresh; a group
+// off the screen draws nothing; one that changes every frame is never put into a picture.
+TEST_F(SdlDrawingTest, CachedWidgetGroupMovedByWholePixelsIsCopiedNotRedrawn) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    CachedHud hud;
+    auto frame = [&] {
+        device->BeginFrame(Color(0.8f, 0.2f, 0.2f));
+        renderer.Render();
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < 200; y += 2)
+            for (int x = 0; x < 200; ++x) px.push_back(Pixel(x, y));
+        device->Present();
+        return px;
+    };
+    auto direct = [&] {
+        hud.cache->SetEnabled(false);
+        const auto px = frame();
+        hud.cache->SetEnabled(true);
+        return px;
+    };
+    frame();
+    frame();
+    ASSERT_EQ(hud.cache->redraws(), 1);
+    struct Step {
+        Vector3 at;
+        int redraws;  // after two frames there
+    } steps[] = {{{-37, 20, 0}, 1}, {{25, -41, 0}, 1}, {{25.5f, -41, 0}, 2}, {{400, 20, 0}, 2}, {{-12.25f, 3, 0}, 3}};
+    for (const Step& st : steps) {
+        hud.MoveTo(st.at);
+        frame();
+        const auto copied = frame();
+        EXPECT_EQ(hud.cache->redraws(), st.redraws) << "at " << st.at.x << ", " << st.at.y;
+        EXPECT_EQ(CachedHud::Differing(copied, direct()), 0) << "at " << st.at.x << ", " << st.at.y;
+    }
+    for (int i = 0; i < 10; ++i) {
+        hud.label->SetText(std::to_string(i) + "%");
+        frame();
+    }
+    EXPECT_EQ(hud.cache->redraws(), 3) << "a value changing every frame is drawn directly";
 }
 
 TEST(TextureCacheStepTest, SizesFallIntoEighthOctaveSteps) {
