@@ -1,5 +1,8 @@
 // The check before a test play: one table of small main routines and the lines each must give,
 // and the tool's contract on files.
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,7 +115,8 @@ TEST(LevelLintTest, ALongChainDoesNotExhaustTheStack) {
 }
 
 TEST(LevelLintTest, ToolPrintsTheLinesAndExitsByWhatItFound) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "lint-tool";
+    // A folder of this process's own: runs of the suite side by side must not share files.
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("lint-tool-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
