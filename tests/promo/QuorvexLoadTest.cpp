@@ -108,7 +108,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    bool RunUntil(const std::function<bool()>& done, float seconds = 5.0f) {
+    // Frames until `done`; the limit is a backstop, generous for a loaded machine.
+    bool RunUntil(const std::function<bool()>& done, float seconds = 60.0f) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
         while (std::chrono::steady_clock::now() < until) {
             if (done()) return true;
@@ -167,7 +168,7 @@ TEST_F(QuorvexLoadTest, AnswersDecideBetweenLoadedHiddenAndTryAgain) {
         const std::string host = c.refused ? "http://127.0.0.1:" + std::to_string(webtest::LoopbackServer::ClosedPort()) + "/"
                                            : server_.url("/");
         Quorvex* q = StartQuorvex(host);
-        ASSERT_TRUE(RunUntil([&] { return completes_ + errors_ > 0; }, 5.0f));
+        ASSERT_TRUE(RunUntil([&] { return completes_ + errors_ > 0; }));
         EXPECT_EQ(Quorvex::isLoaded(), c.loaded);
         EXPECT_EQ(Quorvex::isHidden(), c.hidden);
         if (c.loaded) {
@@ -248,7 +249,11 @@ TEST_F(QuorvexLoadTest, PicturesAreDecodedFromMemoryOrLeaveTheirIndicator) {
         SCOPED_TRACE(c.path);
         Picture p = MakePicture(c.path);
         Ask(p, server_.url(c.path));
-        RunUntil([&] { return !Quorvex::instance()->pictures().PictureOf(server_.url(c.path)).empty(); }, 0.6f);
+        // Until its download has ended, shown or not (a fixed wait would miss a slow answer).
+        ASSERT_TRUE(RunUntil([&] {
+            const PromoPictures& pictures = Quorvex::instance()->pictures();
+            return pictures.runningCount() == 0 && pictures.waitingCount() == 0;
+        }));
         Frames(3);
         EXPECT_EQ(!p.image->sprite.empty(), c.shown);
         EXPECT_EQ(p.indicator->gameObject()->activeSelf(), !c.shown);

@@ -41,8 +41,8 @@ protected:
         Settings::Reload();
         if (!client) client = engine::GameObject::Create("SharedLevels")->AddComponent<SharedLevels>();
     }
-    // Runs frames until `done` or the time is up.
-    bool Until(const std::function<bool()>& done, double seconds = 10.0) {
+    // Runs frames until `done` or the time is up (a backstop, generous for a loaded machine).
+    bool Until(const std::function<bool()>& done, double seconds = 60.0) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) {
             engine.Tick(1.0f / 60.0f);

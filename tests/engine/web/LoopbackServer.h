@@ -27,7 +27,8 @@ public:
         port_ = server.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        // Generous for a loaded machine: the loop ends as soon as the server listens.
+        for (int i = 0; i < 30000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return server.is_running();
     }
     void Stop() {

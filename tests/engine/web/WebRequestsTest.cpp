@@ -51,8 +51,9 @@ protected:
         ASSERT_TRUE(server.Start());
     }
 
-    // Runs frames (the engine polls its requests each frame) until the answer is in.
-    bool Finish(WebRequest& req, double seconds = 8.0) {
+    // Runs frames (the engine polls its requests each frame) until the answer is in; the limit
+    // is only a backstop for a loaded machine.
+    bool Finish(WebRequest& req, double seconds = 60.0) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!req.isDone() && std::chrono::steady_clock::now() < until) {
             engine.Tick(1.0f / 60.0f);
