@@ -106,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"({"event":"window","name":"ManualWindow","shown":true})", R"({"event":"manual","page":0,"empty":true})",
                     R"({"event":"window","name":"ManualWindow","shown":false})"}, ""},
         // Page 2's manual condition (node 9, at 650, 1070 on 1080 x 1920) takes the tap through
-        // the window's camera view.
-        ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2", "2 tap 650 1070\n+0.5 quit\n", 0,
+        // the window's camera view. The seed fixes when the house banner comes: one shown in the
+        // very frame the page is laid out lifts the whole window above it, and the node with it.
+        ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2 --seed 1", "2 tap 650 1070\n+0.5 quit\n", 0,
                    {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
         // `click` finds the node by name inside the window and taps where the view draws it,
         // on a phone and on a tablet (another scale of the windows' canvas).
