@@ -417,7 +417,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
 bool SdlRenderDevice::ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4],
                                          const int sy[4], const int dx[4], const int dy[4], bool centre) {
     const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
-    const TextureCache::Entry img = textures_->GetImage(picture, width, height, rgb);
+    const TextureCache::Entry img = textures_->GetStepImage(picture, width, height, rgb);
     if (!img.image || img.width != width || img.height != height) return false;
     pixman_image_t* mask = nullptr;
     if (col.a < 255) {
@@ -496,8 +496,11 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         const int t = static_cast<int>(std::lround(ys[1])), b = h - static_cast<int>(std::lround(ys[2]));
         // A frame's four border strips (its clear middle is never blended).
         const SDL_Rect strips[4] = {{0, 0, w, t}, {0, h - b, w, b}, {0, t, l, h - t - b}, {w - r, t, r, h - t - b}};
-        if (frame_ && !onLayer_) {
-            // On the offscreen frame: composed once in memory and composited by pixman.
+        // On the offscreen frame: composed once in memory and composited by pixman; when no
+        // composed one can be had (a window growing as it opens asks for a new size every
+        // frame), its nine pieces are stretched by pixman from the picture's size step.
+        const bool inFrame = frame_ && !onLayer_;
+        if (inFrame) {
             auto m = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/!centre, /*inMemory=*/true);
             if (m.image && m.width == w && m.height == h) {
                 if (centre) {
@@ -510,7 +513,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
                 return;
             }
         }
-        if (!centre) {
+        if (!centre && !inFrame) {
             // A frame that holds its size: composed once, and only its four border strips
             // copied 1:1 (the clear middle is never blended).
             auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/true);
@@ -526,7 +529,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
                 return;
             }
         }
-        if (centre) {
+        if (centre && !inFrame) {
             // Composed once at this size with the tint's colour baked in: one fast copy a frame.
             auto c = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col));
             if (c.texture) {
@@ -809,9 +812,37 @@ void SdlRenderDevice::Present() {
 }
 
 bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
+    if (screenFrame_) return false;  // one layer at a time
     BeforeDraw();
     int w = width(), h = height();
     Layer& l = layers_[id];
+    if (frame_ && !drawingLayer_ && !drawingPicture_) {
+        // Offscreen: the layer is memory of the frame's size that stands in for the frame while
+        // it is drawn, so everything in it takes the frame's fast paths (a fading window).
+        SDL_RenderFlush(renderer_);
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = nullptr;
+        const int stride = surface_->pitch;
+        l.pixels.resize(static_cast<size_t>(stride / 4) * h);
+        if (l.image) pixman_image_unref(l.image);
+        l.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, l.pixels.data(), stride);
+        l.width = w;
+        l.height = h;
+        if (!l.image) {
+            layers_.erase(id);
+            return false;
+        }
+        const pixman_color_t colour = Premultiplied(ToSdl(clear));
+        const pixman_box32_t all{0, 0, w, h};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, l.image, &colour, 1, &all);
+        screenFrame_ = frame_;
+        screenPixels_ = surface_->pixels;
+        frame_ = l.image;
+        surface_->pixels = l.pixels.data();
+        drawingLayer_ = &l;
+        l.lastDrawn = presented_;
+        return true;
+    }
     if (!l.texture || l.width != w || l.height != h) {
         if (l.texture) SDL_DestroyTexture(l.texture);
         if (l.image) pixman_image_unref(l.image);
@@ -837,6 +868,17 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
 }
 
 void SdlRenderDevice::EndLayer() {
+    if (screenFrame_) {
+        SDL_RenderFlush(renderer_);  // what the renderer has queued belongs to the layer
+        frame_ = screenFrame_;
+        surface_->pixels = screenPixels_;
+        screenFrame_ = nullptr;
+        screenPixels_ = nullptr;
+        drawingLayer_ = nullptr;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
+        return;
+    }
     if (frame_ && drawingLayer_) {
         // Read back once, so that each frame's copy of it is a plain copy of memory.
         Layer& l = *drawingLayer_;
@@ -866,9 +908,9 @@ void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     l.lastDrawn = presented_;
     const SDL_Rect whole{0, 0, l.width, l.height};
     BeforeDraw(opaque ? &whole : nullptr);
-    if (opaque && frame_ && l.image && !onLayer_ && !clipped_) {
-        SDL_RenderFlush(renderer_);
-        pixman_image_composite32(PIXMAN_OP_SRC, l.image, nullptr, frame_, 0, 0, 0, 0, 0, 0, l.width, l.height);
+    if (frame_ && l.image && !onLayer_ && !screenFrame_) {
+        const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
+        CompositeInFrame(l.image, opaque, whole, whole, static_cast<std::uint8_t>(std::lround(a * 255.0f)));
         // Copied from its pixels from now on: the render target is needed again only to draw
         // the layer anew, and is made again then.
         if (l.texture) SDL_DestroyTexture(l.texture);

@@ -120,6 +120,9 @@ private:
     };
     std::unordered_map<int, Layer> layers_;
     Layer* drawingLayer_ = nullptr;
+    // While an offscreen layer is drawn: the frame's own image and pixels it stands in for.
+    pixman_image* screenFrame_ = nullptr;
+    void* screenPixels_ = nullptr;
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;

@@ -696,6 +696,20 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     return MakeImage(*p, key, width, height, rgb, orientation);
 }
 
+TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact ||
+        static_cast<long long>(width) * height > kMaxBakedPixels)
+        return {};
+    rgb &= 0xFFFFFFu;
+    const std::string key = fmt::format("p{}x{}#{:06x}o0", width, height, rgb);
+    if (Entry* e = FindComposed(*p, key)) return *e;
+    const std::size_t need = static_cast<std::size_t>(width) * height * 4u;
+    while (exactBytes_ + need > kMaxExactBytes)
+        if (!EvictOldest()) return {};
+    return MakeImage(*p, key, width, height, rgb, 0);
+}
+
 TextureCache::Entry TextureCache::MakeImage(Picture& picture, const std::string& key, int width, int height, std::uint32_t rgb,
                                             int orientation) {
     Picture* p = &picture;

@@ -69,6 +69,10 @@ public:
     // applied per copy. An empty entry when it is no SVG, too large, or over the budget of new
     // rasterisations (the caller then draws through a texture).
     Entry GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
+    // GetImage (upright) for a size step of the picture, the image a nine-slice growing every
+    // frame is stretched from: made when asked even over the budget of new rasterisations, as a
+    // step is made once and then kept.
+    Entry GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb);
     // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
     // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
     // caller draws the nine pieces itself. With `steadyOnly` it is composed only once the same
