@@ -11,7 +11,7 @@ stays as it is. Run it again after editing.
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+from template_kit import ROOT, write, write_json, svg, rect, STRETCH, CENTER
 SCENE = os.path.join(ROOT, "Scenes", "LevelEditor.json")
 ICONS = "LevelEditor/Menus/icon_"
 INK = "2B3150"
@@ -29,29 +29,6 @@ PALETTE_W = 200   # the palette slides this far to hide
 CANVAS = "EditorUI"  # the editor's widget canvas in the scene
 
 
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(rel, obj):
-    write(rel, json.dumps(obj, ensure_ascii=False, indent=1) + "\n")
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{body}</svg>\n")
-
-
-def rect(amin, amax, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-STRETCH = ((0, 0), (1, 1))
-CENTER = ((0.5, 0.5), (0.5, 0.5))
 
 
 def text(size, color="FFFFFF", bold=True, align="MiddleCenter", wrap=True):

@@ -23,27 +23,11 @@ import random
 import shutil
 import subprocess
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+from template_kit import ROOT, write, write_json, svg, rect, STRETCH
 SKINS = {s["id"]: s for s in json.load(open(os.path.join(ROOT, "skins.json"), encoding="utf-8"))["skn"]}
 INK = "#1d2b36"
 PAPER = "#f4f7fb"
 BOLD = "Fonts/DejaVuSans-Bold"
-
-
-def write(rel, text):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
-def write_json(rel, obj):
-    write(rel, json.dumps(obj, ensure_ascii=False, indent=1) + "\n")
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f"{body}</svg>\n")
 
 
 def mix(a, b, t):
@@ -60,12 +44,6 @@ def grey(c):
 
 # --- templates ----------------------------------------------------------------------------------
 
-def rect(amin, amax, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
-
-
-STRETCH = ((0, 0), (1, 1))
 CENTRE = ((0.5, 0.5), (0.5, 0.5))
 
 
@@ -243,7 +221,8 @@ def gen_episodes():
                    {"target": "", "alpha": 0, "duration": 0.5, "ease": "OutQuad"},
                    {"target": "", "active": False, "duration": 0, "delay": 0.5}]}]}
     item = obj("EpisodeItem", rect(*CENTRE, (820, 1160)), image("UI/panel", ray=True, sliced=True),
-               {"type": "UIButton", "pressedScale": 0.97}, fields, children=[
+               # Kept as one picture while the pager slides it, so a swipe copies the card.
+               {"type": "UIButton", "pressedScale": 0.97}, fields, {"type": "CachedGroup"}, children=[
                    obj("Picture", rect(*STRETCH, (-70, -70)), image("")),
                    obj("LockedPicture", rect(*STRETCH, (-70, -70)), image("")),
                    obj("Frame", rect(*STRETCH, (-40, -40)), image("UI/panel_frame", sliced=True)),
