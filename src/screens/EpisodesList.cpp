@@ -8,7 +8,6 @@
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
-#include "input/TouchManager.h"
 #include "level/SkinInfo.h"
 #include "localization/Localizing.h"
 #include "profile/Profile.h"
@@ -23,18 +22,6 @@ namespace {
 engine::Color SkinBackground(const std::string& skinId) {
     const SkinInfo* s = MenuSkin::Get(skinId);
     return s ? s->backgroundColor : engine::Color::Black();
-}
-
-bool AnyTouchBegan() {
-    for (const auto& t : TouchManager::touches())
-        if (t.phase == engine::TouchPhase::Began) return true;
-    return false;
-}
-
-bool AnyFingerDown() {
-    for (const auto& t : TouchManager::touches())
-        if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) return true;
-    return false;
 }
 
 }  // namespace
@@ -143,10 +130,7 @@ void EpisodesList::PlaceItems() {
 
 void EpisodesList::Update() {
     if (pager.Layout()) PlaceItems();
-    const bool fingerDown = AnyFingerDown();
-    const bool began = AnyTouchBegan() || (fingerDown && !fingerWasDown_);
-    fingerWasDown_ = fingerDown;
-    if (pager.Update(fingerDown, began, lifeToken())) OnPageChange();
+    if (pager.UpdateFromTouches(lifeToken())) OnPageChange();
     UpdateFade();
 }
 

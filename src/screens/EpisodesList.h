@@ -86,7 +86,6 @@ private:
 
     std::shared_ptr<LevelsListProfile> list_;
     bool unlocking_ = false;
-    bool fingerWasDown_ = false;
     engine::ScopedConnection languageChange_;
     engine::ConnectionGroup clicks_;
 };

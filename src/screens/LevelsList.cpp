@@ -6,7 +6,6 @@
 #include "engine/TemplateFields.h"
 #include "engine/Templates.h"
 #include "engine/ui/Button.h"
-#include "input/TouchManager.h"
 #include "level/SkinInfo.h"
 #include "localization/Localizing.h"
 #include "profile/Profile.h"
@@ -101,14 +100,7 @@ void LevelsList::PlacePages() {
 
 void LevelsList::Update() {
     if (pager.Layout()) PlacePages();
-    bool fingerDown = false, began = false;
-    for (const auto& t : TouchManager::touches()) {
-        if (t.phase == engine::TouchPhase::Began) began = true;
-        if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) fingerDown = true;
-    }
-    began = began || (fingerDown && !fingerWasDown_);
-    fingerWasDown_ = fingerDown;
-    if (pager.Update(fingerDown, began, lifeToken())) OnPageChange();
+    if (pager.UpdateFromTouches(lifeToken())) OnPageChange();
     UpdateFade();
 }
 

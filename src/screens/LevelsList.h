@@ -67,7 +67,6 @@ private:
     void UpdateFade();
 
     std::shared_ptr<LevelsListProfile> list_;
-    bool fingerWasDown_ = false;
     engine::ScopedConnection languageChange_;
     engine::ConnectionGroup clicks_;
     static inline engine::Ref<LevelsList> instance_;

@@ -6,6 +6,7 @@
 #include "engine/Easing.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "input/TouchManager.h"
 
 int Pager::ClampPage(int page, int pagesCount) { return std::clamp(page, 0, std::max(0, pagesCount - 1)); }
 
@@ -130,4 +131,15 @@ bool Pager::Settle(int page, const std::weak_ptr<engine::ObjectLife>& owner) {
     const bool changed = Update(false, false, owner);
     snapped = true;
     return changed;
+}
+
+bool Pager::UpdateFromTouches(const std::weak_ptr<engine::ObjectLife>& owner) {
+    bool fingerDown = false, began = false;
+    for (const auto& t : TouchManager::touches()) {
+        if (t.phase == engine::TouchPhase::Began) began = true;
+        if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled) fingerDown = true;
+    }
+    began = began || (fingerDown && !fingerWasDown_);
+    fingerWasDown_ = fingerDown;
+    return Update(fingerDown, began, owner);
 }

@@ -66,9 +66,12 @@ public:
     // tween alive.
     void ScrollTo(int page, const std::weak_ptr<engine::ObjectLife>& owner);
     void StopScroll() { scrollTween_.Kill(); }
-    // One frame: the finger state from the touch manager, the snapping and the shown page; true
+    // One frame: the given finger state, the snapping and the shown page; true
     // when the shown page changed (pageIndex holds the new one).
     bool Update(bool fingerDown, bool fingerBegan, const std::weak_ptr<engine::ObjectLife>& owner);
+    // Update with the fingers the touch manager holds this frame; a finger counts as just down
+    // when one began or when the first finger came down since the last frame.
+    bool UpdateFromTouches(const std::weak_ptr<engine::ObjectLife>& owner);
 
 private:
     void SetPosition(float p);
@@ -78,4 +81,5 @@ private:
     float delta_ = 0.0f;
     int direction_ = 0;
     bool placed_ = false;
+    bool fingerWasDown_ = false;
 };
