@@ -361,11 +361,12 @@ void TasksWindow::OnShareButtonClick() {
     const std::string code = ReplayCode::Encode(level->recording());
     engine::platform::Clipboard::SetText(code);
     if (engine::Trace::enabled()) engine::Trace::Emit("replay", {{"code", code}});
-    // Shown four groups a line, so a line never breaks inside a group.
+    // Shown three groups a line: that fits the message's width in every language at its full
+    // size, so a line never breaks inside a group.
     std::string shown;
     for (size_t i = 0, groups = 0; i < code.size(); ++i) {
         shown += code[i];
-        if (code[i] == '-' && ++groups % 4 == 0) shown += '\n';
+        if (code[i] == '-' && ++groups % 3 == 0) shown += '\n';
     }
     WindowsManager::ShowMessage(Strings::Format("TasksWindow_CodeCopied", shown));
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <iterator>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Utf8.h"
@@ -14,6 +16,7 @@ bool IsCyrillic(char32_t cp) { return cp >= 0x0400 && cp <= 0x052F; }
 bool IsLatinLetter(char32_t cp) {
     return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
 }
+bool IsBold(std::string_view font) { return font.find("Bold") != std::string_view::npos; }
 
 }  // namespace
 
@@ -71,35 +74,41 @@ TTF_Font* FontLibrary::Get(std::string_view font, int pixelSize) {
     return f;
 }
 
-TTF_Font* FontLibrary::FontFor(std::string_view font, int pixelSize, std::string_view text) {
+TTF_Font* FontLibrary::BaseFont(std::string_view font, int pixelSize, std::string_view text) {
     TTF_Font* f = Get(font, pixelSize);
-    const char* script = ScriptOf(text);
-    if (HasDevanagari(text)) {
-        bool covered = false;
-        if (f) {
-            for (size_t i = 0; i < text.size();) {
-                const Utf8::CodePoint unit = Utf8::At(text, i);
-                i += unit.bytes.size();
-                const char32_t cp = unit.value;
-                if (IsDevanagari(cp)) {
-                    covered = TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp));
-                    break;
-                }
+    if (!HasDevanagari(text)) return f;
+    bool covered = false;
+    if (f) {
+        for (size_t i = 0; i < text.size();) {
+            const Utf8::CodePoint unit = Utf8::At(text, i);
+            i += unit.bytes.size();
+            if (IsDevanagari(unit.value)) {
+                covered = TTF_GlyphIsProvided32(f, static_cast<Uint32>(unit.value));
+                break;
             }
         }
-        if (!covered) {
-            bool bold = font.find("Bold") != std::string_view::npos;
-            TTF_Font* fallback =
-                Get(bold ? "Fonts/NotoSansDevanagari-Bold" : "Fonts/NotoSansDevanagari-Regular", pixelSize);
-            if (fallback) f = fallback;
-        }
-        script = "Deva";
     }
-    if (f) {
-        TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(f, script);
+    if (!covered) {
+        TTF_Font* fallback = Get(IsBold(font) ? "Fonts/NotoSansDevanagari-Bold" : "Fonts/NotoSansDevanagari-Regular", pixelSize);
+        if (fallback) f = fallback;
     }
     return f;
+}
+
+std::vector<TTF_Font*> FontLibrary::Fallbacks(std::string_view font, int pixelSize) {
+    static constexpr const char* kRegular[] = {"Fonts/DejaVuSans", "Fonts/NotoSansDevanagari-Regular"};
+    static constexpr const char* kBold[] = {"Fonts/DejaVuSans-Bold", "Fonts/NotoSansDevanagari-Bold"};
+    const bool bold = IsBold(font);
+    std::vector<TTF_Font*> out;
+    for (const auto* family : {bold ? kBold : kRegular, bold ? kRegular : kBold})
+        for (size_t i = 0; i < std::size(kRegular); ++i)
+            if (TTF_Font* f = Get(family[i], pixelSize)) out.push_back(f);
+    return out;
+}
+
+void FontLibrary::SetUp(TTF_Font* f, const char* script) {
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(f, script);
 }
 
 }  // namespace engine::platform

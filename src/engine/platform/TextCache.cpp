@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "engine/platform/FontLibrary.h"
+#include "engine/platform/FontRuns.h"
 
 namespace engine::platform {
 namespace {
@@ -21,14 +21,6 @@ int PixelSize(const RenderDevice::Text& t) {
 int WrapWidth(const RenderDevice::Text& t) {
     if (!t.wrap || !(t.box.width >= 1.0f)) return 0;
     return static_cast<int>(std::min(t.box.width, 16384.0f));
-}
-
-int WrappedAlign(TextAlign a) {
-    switch (a) {
-        case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
 }
 
 void FreeEntry(TextCache::Entry& e) {
@@ -97,12 +89,8 @@ TextCache::Entry TextCache::Get(const RenderDevice::Text& t) {
     }
     Slot slot;
     slot.lastUsed = frame_;
-    std::string text(t.text);
-    if (TTF_Font* font = fonts_.FontFor(t.font, px, text)) {
-        TTF_SetFontWrappedAlign(font, WrappedAlign(t.align));
-        // Wrapped rendering also breaks at '\n'; a wrap width of 0 breaks only there.
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(wrap));
+    if (const FontRuns runs(fonts_, t.font, px, t.text); runs.ok()) {
+        SDL_Surface* s = runs.Render(wrap, t.align);
         if (s && masks_) slot.entry.mask = Coverage(s);
         if (s) {
             slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -600,9 +600,9 @@ TEST(TextureCacheStepTest, SizesFallIntoEighthOctaveSteps) {
 TEST(FontLibraryTest, DevanagariFallsBackToAFontThatHasIt) {
     platform::FontLibrary fonts;
     ASSERT_TRUE(fonts.ok());
-    TTF_Font* latin = fonts.FontFor("Fonts/DejaVuSans", 32, "Level complete");
-    TTF_Font* hindi = fonts.FontFor("Fonts/DejaVuSans", 32, "स्तर पूरा हुआ");
-    TTF_Font* bold = fonts.FontFor("Fonts/DejaVuSans-Bold", 32, "स्तर 5");
+    TTF_Font* latin = fonts.BaseFont("Fonts/DejaVuSans", 32, "Level complete");
+    TTF_Font* hindi = fonts.BaseFont("Fonts/DejaVuSans", 32, "स्तर पूरा हुआ");
+    TTF_Font* bold = fonts.BaseFont("Fonts/DejaVuSans-Bold", 32, "स्तर 5");
     ASSERT_TRUE(latin && hindi && bold);
     EXPECT_STREQ(TTF_FontFaceFamilyName(latin), "DejaVu Sans");
     EXPECT_STREQ(TTF_FontFaceFamilyName(hindi), "Noto Sans Devanagari");
@@ -610,7 +610,7 @@ TEST(FontLibraryTest, DevanagariFallsBackToAFontThatHasIt) {
     EXPECT_STREQ(platform::FontLibrary::ScriptOf("Уровень 3"), "Cyrl");
     EXPECT_STREQ(platform::FontLibrary::ScriptOf("12 स्तर"), "Deva");
     EXPECT_STREQ(platform::FontLibrary::ScriptOf("\xff\xfe 42"), "Latn");  // broken bytes never read past the end
-    EXPECT_EQ(fonts.FontFor("Fonts/NoSuchFont", 32, "x"), nullptr);
+    EXPECT_EQ(fonts.BaseFont("Fonts/NoSuchFont", 32, "x"), nullptr);
 }
 
 }  // namespace
