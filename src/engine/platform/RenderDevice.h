@@ -94,6 +94,9 @@ public:
     // caller draws straight to the screen. DrawLayer copies a layer onto the screen (inside the
     // clip, its alpha multiplied by `alpha` unless opaque).
     virtual bool BeginLayer(int /*id*/, const Color& /*clear*/) { return false; }
+    // Sends drawing into a kept layer as it stands, so that what is drawn now goes on top of
+    // what it holds (until EndLayer); false when there is no such layer to draw on.
+    virtual bool ResumeLayer(int /*id*/) { return false; }
     virtual void EndLayer() {}
     virtual bool HasLayer(int /*id*/) const { return false; }
     virtual void DrawLayer(int /*id*/, bool /*opaque*/, float /*alpha*/ = 1.0f) {}

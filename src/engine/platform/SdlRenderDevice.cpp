@@ -835,12 +835,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
         const pixman_color_t colour = Premultiplied(ToSdl(clear));
         const pixman_box32_t all{0, 0, w, h};
         pixman_image_fill_boxes(PIXMAN_OP_SRC, l.image, &colour, 1, &all);
-        screenFrame_ = frame_;
-        screenPixels_ = surface_->pixels;
-        frame_ = l.image;
-        surface_->pixels = l.pixels.data();
-        drawingLayer_ = &l;
-        l.lastDrawn = presented_;
+        StandIn(l);
         return true;
     }
     if (!l.texture || l.width != w || l.height != h) {
@@ -864,6 +859,36 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    return true;
+}
+
+void SdlRenderDevice::StandIn(Layer& l) {
+    screenFrame_ = frame_;
+    screenPixels_ = surface_->pixels;
+    frame_ = l.image;
+    surface_->pixels = l.pixels.data();
+    drawingLayer_ = &l;
+    l.lastDrawn = presented_;
+}
+
+bool SdlRenderDevice::ResumeLayer(int id) {
+    if (screenFrame_ || drawingLayer_ || drawingPicture_ || !HasLayer(id)) return false;
+    BeforeDraw();
+    Layer& l = layers_.at(id);
+    if (frame_) {
+        // Offscreen its pixels are drawn on in place, as the frame's stand-in; a layer read
+        // back from a render target has pixels of its own width, not the frame's pitch.
+        if (!l.image || pixman_image_get_stride(l.image) != surface_->pitch) return false;
+        SDL_RenderFlush(renderer_);
+        if (l.texture) SDL_DestroyTexture(l.texture);
+        l.texture = nullptr;
+        StandIn(l);
+        return true;
+    }
+    if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    onLayer_ = true;
+    drawingLayer_ = &l;
+    l.lastDrawn = presented_;
     return true;
 }
 

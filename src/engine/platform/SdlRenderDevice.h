@@ -54,6 +54,7 @@ public:
     void SetClip(const Rect* clip) override;
     void Present() override;
     bool BeginLayer(int id, const Color& clear) override;
+    bool ResumeLayer(int id) override;
     void EndLayer() override;
     bool HasLayer(int id) const override;
     void DrawLayer(int id, bool opaque, float alpha = 1.0f) override;
@@ -135,6 +136,8 @@ private:
     Picture* drawingPicture_ = nullptr;
     int premultipliedBlend_ = -1;  // SDL_BlendMode for premultiplied copies; 0 when there is none
     void FreePicture(Picture& p);
+    // Offscreen: makes the layer's memory stand in for the frame while it is drawn.
+    void StandIn(Layer& l);
     bool clearPending_ = false;
     bool clipped_ = false;
     int clipRect_[4] = {0, 0, 0, 0};  // x, y, width, height while clipped_

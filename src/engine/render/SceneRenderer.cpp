@@ -174,6 +174,15 @@ void SceneRenderer::Render() {
         } else if (valid && stable == held) {
             fromLayer = held;
             useLayer = true;
+        } else if (valid && device_.ResumeLayer(kCacheLayer)) {
+            // More stood still than the picture holds (a play that ended): what it holds is
+            // drawn on, so its background is not drawn again.
+            for (size_t i = held; i < stable; ++i) draw(items[i]);
+            unclip();
+            device_.EndLayer();
+            layerSignatures_.assign(lastSignatures_.begin(), lastSignatures_.begin() + static_cast<std::ptrdiff_t>(stable));
+            fromLayer = stable;
+            useLayer = true;
         } else if (device_.BeginLayer(kCacheLayer, cameras.front()->backgroundColor.WithAlpha(1.0f))) {
             for (size_t i = 0; i < stable; ++i) draw(items[i]);
             unclip();

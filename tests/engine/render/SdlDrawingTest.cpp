@@ -50,6 +50,16 @@ protected:
         s.angle = angle;
         return s;
     }
+    // A full-screen camera at 100 px per unit over black.
+    static Camera* MakeCamera(const char* name, bool cached) {
+        GameObject* o = GameObject::Create(name);
+        o->SetPosition({0, 0, -10});
+        auto* c = o->AddComponent<Camera>();
+        c->SetOrthographicSize(1.0f);
+        c->backgroundColor = Color::Black();
+        c->cacheDrawing = cached;
+        return c;
+    }
     std::unique_ptr<platform::SdlRenderDevice> device;
 };
 
@@ -122,12 +132,7 @@ TEST_F(SdlDrawingTest, SeeThroughCopiesKeepTheirAlphaHoweverTheyAreTurned) {
 TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
     Engine engine;
     SceneRenderer renderer(engine, *device);
-    GameObject* camObj = GameObject::Create("BackgroundCamera");
-    camObj->SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->SetOrthographicSize(1.0f);  // 100 px per unit
-    cam->backgroundColor = Color::Black();
-    cam->cacheDrawing = true;
+    MakeCamera("BackgroundCamera", true);
     GameObject* block = GameObject::Create("Block");
     block->SetPosition({-0.5f, 0, 0});
     block->SetLocalScale({5, 5, 1});  // the 8 px picture, 40 px wide
@@ -235,6 +240,59 @@ TEST_F(SdlDrawingTest, StillPartsOfLaterCamerasAreCachedAndKeptCorrect) {
     EXPECT_EQ(Pixel(50, 50), 0x000000u);
     renderer.Render();
     EXPECT_EQ(Pixel(50, 50), 0x000000u);
+}
+
+// A sprite that counts its draws (to see what a cached camera draws again).
+class CountedSprite : public SpriteRenderer {
+public:
+    int draws = 0;
+    void Draw(const DrawContext& context) override {
+        ++draws;
+        SpriteRenderer::Draw(context);
+    }
+};
+
+// When something drawn after the cached part stops moving (a play that ended), the cached
+// picture is drawn on: what it held is not drawn again, and the frame stays right.
+TEST_F(SdlDrawingTest, CachedPictureGrowsByWhatStopsMovingWithoutRedrawingWhatItHeld) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    MakeCamera("Camera", true);
+    auto block = [](const char* name, Vector3 at, Color colour, int order, auto* kind) {
+        GameObject* go = GameObject::Create(name);
+        go->SetPosition(at);
+        go->SetLocalScale({3, 3, 1});  // 24 px
+        auto* s = go->AddComponent<std::remove_pointer_t<decltype(kind)>>();
+        s->sprite = "UI/white";
+        s->color = colour;
+        s->sortingOrder = order;
+        return s;
+    };
+    CountedSprite* back = block("Back", {-0.5f, 0.5f, 0}, Color(1, 0, 0), 0, static_cast<CountedSprite*>(nullptr));
+    SpriteRenderer* mover = block("Mover", {-0.5f, -0.5f, 0}, Color(0, 1, 0), 1, static_cast<SpriteRenderer*>(nullptr));
+    CountedSprite* front = block("Front", {0.5f, 0.5f, 0}, Color(0, 0, 1), 2, static_cast<CountedSprite*>(nullptr));
+    for (int frame = 0; frame < 3; ++frame) {
+        mover->gameObject()->SetPosition({-0.5f + 0.25f * frame, -0.5f, 0});
+        renderer.Render();
+    }
+    const int backDraws = back->draws, frontDraws = front->draws;
+    EXPECT_EQ(backDraws, 2);  // the first frame, and into the picture once the camera held still
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.Render();  // the mover stands still from now on
+        EXPECT_EQ(Pixel(50, 50), 0xFF0000u) << frame;
+        EXPECT_EQ(Pixel(150, 50), 0x0000FFu) << frame;
+        EXPECT_EQ(Pixel(100, 150), 0x00FF00u) << frame;
+        EXPECT_EQ(Pixel(75, 150), 0x000000u) << frame;  // where it was before
+    }
+    EXPECT_EQ(back->draws, backDraws);        // never again: it was in the picture already
+    EXPECT_EQ(front->draws, frontDraws + 1);  // once more, into the grown picture
+    // A change below what was added still makes the picture anew.
+    back->color = Color(1, 1, 0);
+    renderer.Render();
+    renderer.Render();
+    EXPECT_EQ(Pixel(50, 50), 0xFFFF00u);
+    EXPECT_EQ(Pixel(150, 50), 0x0000FFu);
+    EXPECT_EQ(Pixel(100, 150), 0x00FF00u);
 }
 
 // A tiled backdrop is drawn from its visible pieces only; the frame must match the plain way of
