@@ -7,7 +7,13 @@
 
 TIBERON_COMPONENT(CanvasAdjuster);
 
-void CanvasAdjuster::OnEnable() {
+void CanvasAdjuster::OnEnable() { Adjust(); }
+
+void CanvasAdjuster::Update() {
+    if (engine::Screen::Current().aspect() != ratio) Adjust();
+}
+
+void CanvasAdjuster::Adjust() {
     ratio = engine::Screen::Current().aspect();
     fullHDRatio = kFullHdRatio;
     if (auto* scaler = gameObject()->GetComponent<engine::CanvasScaler>())

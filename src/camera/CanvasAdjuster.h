@@ -1,6 +1,8 @@
 #pragma once
 // CanvasAdjuster: on the user-interface canvas, chooses what the 1080 x 1920 reference keeps:
-// the full width on screens narrower than 9:16 (tall phones), the full height otherwise.
+// the full width on screens narrower than 9:16 (tall phones), the full height otherwise. It
+// looks again whenever the screen's shape changes (a resized window, a turned device), so a
+// canvas that lives for the whole run (the windows') keeps the same scale as a scene's HUD.
 #include "engine/Component.h"
 
 class CanvasAdjuster : public engine::Component {
@@ -11,4 +13,8 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void Adjust();
 };

@@ -13,7 +13,12 @@
 #include "profile/Settings.h"
 #include "runtime/HelpWindow.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/SafeArea.h"
 #include "ui/ScenesManager.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "tasks/TasksWindowButtons.h"
 
 namespace {
 using leveltest::LevelSceneTest;
@@ -222,5 +227,91 @@ TEST_F(TasksWindowTest, ATapExplainsTheTaskInTheHelpWindowAndTheHintHandGoes) {
     Seconds(1.0f);
     EXPECT_EQ(help->top.message->text, help->alternateText);
 }
+
+
+// Where a widget shows on screen, top-left origin.
+engine::Rect OnScreen(engine::GameObject* o) {
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = nullptr;
+    for (engine::GameObject* p = o; p; p = p->parent())
+        if (auto* c = p->GetComponent<engine::Canvas>()) canvas = c;
+    if (!rt || !canvas) return {};
+    engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& corner : corners) {
+        const engine::Vector3 s = canvas->CanvasWorldToScreen(corner);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    const float h = static_cast<float>(engine::Screen::Current().height());
+    return engine::Rect::MinMax(x0, h - y1, x1, h - y0);
+}
+
+struct ScreenCase {
+    int startWidth, startHeight;  // the screen at start-up
+    int width, height;            // the screen the level is won on (a resized window)
+    const char* language;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " " << c.language; }
+
+// The screen is made before the fixture builds the windows manager, whose canvas takes its
+// scale from it.
+class WinButtonsLayoutTest : public LevelSceneTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    WinButtonsLayoutTest() : screen_(GetParam().startWidth, GetParam().startHeight) { SafeArea::isLong = false; }
+    engine::Screen screen_;
+};
+
+TEST_P(WinButtonsLayoutTest, TheWinsButtonsKeepClearOfTheHudsIndicators) {
+    Localizing::SetCurrentLanguage(GetParam().language);
+    screen_.SetSize(GetParam().width, GetParam().height);
+    Frames(1);
+    UseLevel(Straight(R"({"t":"mw","c":">=","v":1},{"t":"pt","c":"<","v":60},{"t":"ms","c":">=","v":1})", 6));
+    Open();
+    TasksWindowButtons* row = nullptr;
+    ASSERT_GE(Until([&] {
+                  row = tasks() && tasks()->buttons ? tasks()->buttons.get() : nullptr;
+                  return row != nullptr;
+              }, 30.0f),
+              0.0f);
+    Seconds(1.0f);  // the buttons' own show
+    ASSERT_TRUE(row->watchButton && row->watchButton->gameObject()->activeInHierarchy());
+    std::vector<engine::GameObject*> buttons;
+    for (const auto& b : {row->replayButton, row->nextButton, row->exitButton, row->watchButton, row->shareButton})
+        if (b && b->gameObject()->activeInHierarchy()) buttons.push_back(b->gameObject());
+    engine::GameObject* bottom = scene->Find("Hud/Safe/Bottom");
+    ASSERT_NE(bottom, nullptr);
+    int indicators = 0;
+    for (engine::GameObject* indicator : bottom->children()) {
+        if (!indicator->activeInHierarchy()) continue;
+        ++indicators;
+        const engine::Rect i = OnScreen(indicator);
+        for (engine::GameObject* b : buttons) {
+            const engine::Rect r = OnScreen(b);
+            EXPECT_FALSE(r.Overlaps(i)) << b->name() << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height
+                                        << " covers " << indicator->name() << " at " << i.x << "," << i.y << " " << i.width
+                                        << "x" << i.height;
+        }
+    }
+    EXPECT_EQ(indicators, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WinButtonsLayoutTest,
+    ::testing::Values(ScreenCase{1080, 1920, 1080, 1920, "en"}, ScreenCase{1536, 2048, 1536, 2048, "en"},
+                      ScreenCase{720, 1600, 720, 1600, "en"}, ScreenCase{1080, 2340, 1080, 2340, "en"},
+                      ScreenCase{1080, 1920, 1080, 1920, "de"}, ScreenCase{1536, 2048, 1536, 2048, "de"},
+                      ScreenCase{720, 1600, 720, 1600, "de"}, ScreenCase{1080, 2340, 1080, 2340, "de"},
+                      // The window changed its shape after start-up.
+                      ScreenCase{1080, 1920, 720, 1600, "en"}, ScreenCase{1536, 2048, 1080, 2340, "de"},
+                      ScreenCase{720, 1600, 1536, 2048, "en"}),
+    [](const auto& info) {
+        const ScreenCase& c = info.param;
+        std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + "_" + c.language;
+        if (c.startWidth != c.width || c.startHeight != c.height)
+            name += "_from" + std::to_string(c.startWidth) + "x" + std::to_string(c.startHeight);
+        return name;
+    });
 
 }  // namespace
