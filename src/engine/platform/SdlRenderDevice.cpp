@@ -295,8 +295,21 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
         if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return false;
         dst.w = src.w;
         dst.h = src.h;
-        const TextureCache::Entry e = textures_->GetImage(s.picture, w, h, rgb);
+        const TextureCache::Entry e = whole ? textures_->GetImageOrStep(s.picture, w, h, rgb) : textures_->GetImage(s.picture, w, h, rgb);
         if (!e.image) return false;
+        if (e.width != w || e.height != h) {
+            // Growing (or shrinking) this frame: its size step, stretched to its place.
+            BeforeDraw();
+            SDL_RenderFlush(renderer_);
+            pixman_image_t* mask = nullptr;
+            if (col.a < 255) {
+                const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(col.a * 257)};
+                mask = pixman_image_create_solid_fill(&a);
+            }
+            StretchInFrame(e.image, SDL_Rect{0, 0, e.width, e.height}, dst, mask);
+            if (mask) pixman_image_unref(mask);
+            return true;
+        }
         const bool covers = e.opaque && col.a == 255 && whole;
         BeforeDraw(covers ? &dst : nullptr);
         CompositeInFrame(e.image, e.opaque, src, dst, col.a);
@@ -425,33 +438,82 @@ bool SdlRenderDevice::ScaledPiecesInFrame(std::string_view picture, int width, i
         mask = pixman_image_create_solid_fill(&a);
     }
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
-    auto* data = pixman_image_get_data(img.image);
-    const int stride = pixman_image_get_stride(img.image);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (!centre && i == 1 && j == 1) continue;
             const SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            const SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-            // `at`: where in the stretched piece the visible part starts; `to`: that part.
-            SDL_Rect at{0, 0, dst.w, dst.h}, to = dst;
-            if (!CutToFrame(at, to)) continue;
-            // The piece alone, stretched to its place; its edges repeat outwards, so the
-            // smoothing never takes in the neighbouring piece.
-            pixman_image_t* piece = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.w, src.h,
-                                                             data + static_cast<size_t>(src.y) * (stride / 4) + src.x, stride);
-            if (!piece) continue;
-            pixman_transform_t scale;
-            pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(src.w) / dst.w),
-                                        pixman_double_to_fixed(static_cast<double>(src.h) / dst.h));
-            pixman_image_set_transform(piece, &scale);
-            pixman_image_set_filter(piece, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-            pixman_image_set_repeat(piece, PIXMAN_REPEAT_PAD);
-            pixman_image_composite32(PIXMAN_OP_OVER, piece, mask, frame_, at.x, at.y, 0, 0, to.x, to.y, to.w, to.h);
-            pixman_image_unref(piece);
+            SDL_Rect dst{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+            std::uint32_t pixel = 0;
+            if (i == 1 && j == 1 && UniformPart(img.image, src, pixel)) {
+                // A middle of one colour (a panel's), the largest piece: a fill stretches it
+                // to the same pixels for a fraction of the smoothing's cost.
+                SDL_Rect whole = dst;
+                if (dst.w <= 0 || dst.h <= 0 || !CutToFrame(whole, dst)) continue;
+                auto channel = [&](int shift) {
+                    return static_cast<uint16_t>(((pixel >> shift) & 255u) * col.a / 255u * 257u);
+                };
+                const pixman_color_t colour{channel(16), channel(8), channel(0), channel(24)};
+                const pixman_box32_t box{dst.x, dst.y, dst.x + dst.w, dst.y + dst.h};
+                pixman_image_fill_boxes(colour.alpha == 0xFFFF ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, frame_, &colour, 1, &box);
+                continue;
+            }
+            StretchInFrame(img.image, src, dst, mask);
         }
     if (mask) pixman_image_unref(mask);
     return true;
+}
+
+void SdlRenderDevice::StretchedMaskInFrame(pixman_image* image, pixman_image* mask, const SDL_Rect& dst) {
+    SDL_Rect at{0, 0, dst.w, dst.h}, to = dst;
+    if (!CutToFrame(at, to)) return;
+    const int mw = pixman_image_get_width(mask), mh = pixman_image_get_height(mask);
+    // A view of the mask of its own, so the cached one keeps no transform.
+    pixman_image_t* view = pixman_image_create_bits(pixman_image_get_format(mask), mw, mh, pixman_image_get_data(mask),
+                                                    pixman_image_get_stride(mask));
+    if (!view) return;
+    pixman_transform_t scale;
+    pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(mw) / dst.w),
+                                pixman_double_to_fixed(static_cast<double>(mh) / dst.h));
+    pixman_image_set_transform(view, &scale);
+    pixman_image_set_filter(view, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
+    pixman_image_composite32(PIXMAN_OP_OVER, image, view, frame_, 0, 0, at.x, at.y, to.x, to.y, to.w, to.h);
+    pixman_image_unref(view);
+}
+
+bool SdlRenderDevice::UniformPart(pixman_image* image, const SDL_Rect& part, std::uint32_t& pixel) {
+    if (part.w <= 0 || part.h <= 0) return false;
+    const auto* data = pixman_image_get_data(image);
+    const int stride = pixman_image_get_stride(image) / 4;
+    pixel = data[static_cast<size_t>(part.y) * stride + part.x];
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        const auto* row = data + static_cast<size_t>(y) * stride;
+        for (int x = part.x; x < part.x + part.w; ++x)
+            if (row[x] != pixel) return false;
+    }
+    return true;
+}
+
+void SdlRenderDevice::StretchInFrame(pixman_image* image, const SDL_Rect& src, const SDL_Rect& dst, pixman_image* mask) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    // `at`: where in the stretched part the visible part starts; `to`: that part.
+    SDL_Rect at{0, 0, dst.w, dst.h}, to = dst;
+    if (!CutToFrame(at, to)) return;
+    // The part alone, stretched to its place; its edges repeat outwards, so the smoothing
+    // never takes in what lies next to it in the image.
+    auto* data = pixman_image_get_data(image);
+    const int stride = pixman_image_get_stride(image);
+    pixman_image_t* part = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.w, src.h,
+                                                    data + static_cast<size_t>(src.y) * (stride / 4) + src.x, stride);
+    if (!part) return;
+    pixman_transform_t scale;
+    pixman_transform_init_scale(&scale, pixman_double_to_fixed(static_cast<double>(src.w) / dst.w),
+                                pixman_double_to_fixed(static_cast<double>(src.h) / dst.h));
+    pixman_image_set_transform(part, &scale);
+    pixman_image_set_filter(part, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(part, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_OVER, part, mask, frame_, at.x, at.y, 0, 0, to.x, to.y, to.w, to.h);
+    pixman_image_unref(part);
 }
 
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
@@ -707,28 +769,37 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
 
 void SdlRenderDevice::DrawText(const Text& t) {
     if (t.text.empty() || !(t.color.a > 0.0f)) return;
-    auto e = texts_->Get(t);
+    // A text growing this frame comes from its size step, drawn `scale` times as large.
+    float scale = 1.0f;
+    auto e = texts_->GetOrStep(t, scale);
     if (!e.texture) return;
     BeforeDraw();
+    const float w = static_cast<float>(e.width) * scale, h = static_cast<float>(e.height) * scale;
     float x = t.box.x, y = t.box.y;
-    if (t.align == TextAlign::Center) x += (t.box.width - e.width) * 0.5f;
-    else if (t.align == TextAlign::Right) x += t.box.width - e.width;
-    if (t.valign == TextVAlign::Middle) y += (t.box.height - e.height) * 0.5f;
-    else if (t.valign == TextVAlign::Bottom) y += t.box.height - e.height;
+    if (t.align == TextAlign::Center) x += (t.box.width - w) * 0.5f;
+    else if (t.align == TextAlign::Right) x += t.box.width - w;
+    if (t.valign == TextVAlign::Middle) y += (t.box.height - h) * 0.5f;
+    else if (t.valign == TextVAlign::Bottom) y += t.box.height - h;
     if (e.mask && frame_ && !onLayer_ && t.angle == 0.0f) {
         // Its colour through its coverage, straight into the offscreen frame.
         const SDL_Color k = ToSdl(t.color);
         const pixman_color_t colour = Premultiplied(k);
         pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
         if (solid) {
-            const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), e.width, e.height};
-            CompositeInFrame(solid, e.mask, SDL_Rect{0, 0, e.width, e.height}, dst);
+            if (scale == 1.0f) {
+                const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), e.width, e.height};
+                CompositeInFrame(solid, e.mask, SDL_Rect{0, 0, e.width, e.height}, dst);
+            } else {
+                const SDL_Rect dst{static_cast<int>(std::round(x)), static_cast<int>(std::round(y)),
+                                   std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+                StretchedMaskInFrame(solid, e.mask, dst);
+            }
             pixman_image_unref(solid);
             return;
         }
     }
     Tint(e.texture, t.color);
-    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.width), static_cast<float>(e.height)};
+    SDL_FRect dst{std::round(x), std::round(y), w, h};
     if (t.angle == 0.0f) {
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     } else {

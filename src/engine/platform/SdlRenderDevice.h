@@ -92,6 +92,13 @@ private:
     // picture cannot be had in memory.
     bool ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4], const int sy[4],
                              const int dx[4], const int dy[4], bool centre);
+    // The `src` part of a premultiplied image stretched (smoothly) over dst of the frame,
+    // inside the clip, through `mask` (an alpha) when there is one.
+    void StretchInFrame(pixman_image* image, const SDL_Rect& src, const SDL_Rect& dst, pixman_image* mask);
+    // ... an image (a plain colour) through a whole mask stretched (smoothly) over dst.
+    void StretchedMaskInFrame(pixman_image* image, pixman_image* mask, const SDL_Rect& dst);
+    // Whether a part of a premultiplied image is one pixel value all over, and which.
+    static bool UniformPart(pixman_image* image, const SDL_Rect& part, std::uint32_t& pixel);
     // ... an image (a plain colour) through a mask whose `src` part lands on dst.
     void CompositeInFrame(pixman_image* image, pixman_image* mask, SDL_Rect src, SDL_Rect dst);
     // Cuts dst to the frame and the clip, moving src along; false when nothing is left.

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/platform/FontRuns.h"
+#include "engine/platform/TextureCache.h"
 
 namespace engine::platform {
 namespace {
@@ -73,8 +74,27 @@ Vector3 TextCache::Measure(const RenderDevice::Text& t) {
     std::string key = Key(t, px, wrap);
     if (auto it = entries_.find(key); it != entries_.end())
         return {static_cast<float>(it->second.entry.width), static_cast<float>(it->second.entry.height), 0.0f};
-    Entry e = Get(t);
-    return {static_cast<float>(e.width), static_cast<float>(e.height), 0.0f};
+    float scale = 1.0f;
+    Entry e = GetOrStep(t, scale);
+    return {static_cast<float>(e.width) * scale, static_cast<float>(e.height) * scale, 0.0f};
+}
+
+TextCache::Entry TextCache::GetOrStep(const RenderDevice::Text& t, float& scale) {
+    scale = 1.0f;
+    if (t.text.empty()) return {};
+    const int px = PixelSize(t), wrap = WrapWidth(t);
+    std::string what = Key(t, 0, t.wrap ? 1 : 0);
+    const bool resizing = sizes_[std::move(what)].Ask(frame_, (static_cast<std::uint64_t>(px) << 32) | static_cast<std::uint32_t>(wrap));
+    if (!resizing || entries_.count(Key(t, px, wrap))) return Get(t);
+    // Made at or above its size (only ever shrunk a little), at coarse steps that a text
+    // growing a few percent a frame keeps.
+    const int step = std::min(TextureCache::Bucket(static_cast<float>(px)), 1024);
+    if (step <= px) return Get(t);
+    RenderDevice::Text at = t;
+    at.pixelSize = static_cast<float>(step);
+    at.box.width = t.box.width * static_cast<float>(step) / static_cast<float>(px);
+    scale = static_cast<float>(px) / static_cast<float>(step);
+    return Get(at);
 }
 
 TextCache::Entry TextCache::Get(const RenderDevice::Text& t) {
@@ -112,6 +132,7 @@ TextCache::Entry TextCache::Get(const RenderDevice::Text& t) {
 void TextCache::EndFrame(std::uint32_t keepFrames) {
     ++frame_;
     if (frame_ % 60 != 0) return;
+    for (auto it = sizes_.begin(); it != sizes_.end();) it = frame_ - it->second.lastFrame() > 2 ? sizes_.erase(it) : std::next(it);
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames) {
             FreeEntry(it->second.entry);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/platform/RenderDevice.h"
+#include "engine/platform/SizeHistory.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -37,6 +38,11 @@ public:
     // The texture of `t` (its text, font, rounded pixel size, wrap width when wrapping, and
     // alignment of wrapped lines).
     Entry Get(const RenderDevice::Text& t);
+    // Get, except while the same text is drawn at a size it was not drawn at in the frame
+    // before though it was drawn then (growing as its window appears) and has none made at
+    // this size: then the text made at the size's bucket (TextureCache::Bucket), and `scale` the
+    // factor to draw it by (1 otherwise), so a size shown for a frame is never rendered.
+    Entry GetOrStep(const RenderDevice::Text& t, float& scale);
     // Size of `t` without making a texture.
     Vector3 Measure(const RenderDevice::Text& t);
 
@@ -55,6 +61,7 @@ private:
     FontLibrary& fonts_;
     bool masks_ = false;
     std::unordered_map<std::string, Slot> entries_;
+    std::unordered_map<std::string, SizeHistory> sizes_;  // by text, font and alignment
     std::uint64_t frame_ = 0;
 };
 

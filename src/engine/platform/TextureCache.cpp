@@ -696,6 +696,20 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     return MakeImage(*p, key, width, height, rgb, orientation);
 }
 
+TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int width, int height, std::uint32_t rgb) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg || width < 1 || height < 1) return {};
+    const bool resizing = p->sizes.Ask(frame_, (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height));
+    const std::string key = fmt::format("p{}x{}#{:06x}o0", width, height, rgb & 0xFFFFFFu);
+    if (!resizing || FindComposed(*p, key)) return GetImage(picture, width, height, rgb);
+    // At or above the size, so that the image is only ever shrunk a little (never blurred
+    // by enlarging), and coarse, so that a part growing by a few percent a frame keeps it.
+    const int step = Bucket(static_cast<float>(std::max(width, height)));
+    const int w = width >= height ? step : std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * step / height)));
+    const int h = width >= height ? std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * step / width))) : step;
+    return GetStepImage(picture, w, h, rgb);
+}
+
 TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb) {
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact ||

@@ -17,6 +17,7 @@
 
 #include "engine/Vector3.h"
 #include "engine/platform/DecodedPictures.h"
+#include "engine/platform/SizeHistory.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -69,6 +70,12 @@ public:
     // applied per copy. An empty entry when it is no SVG, too large, or over the budget of new
     // rasterisations (the caller then draws through a texture).
     Entry GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
+    // GetImage (upright), except while the picture is drawn at a size it was not drawn at in
+    // the frame before though it was drawn then (a sprite growing as it appears) and that size
+    // has no image yet: then the image of the size's bucket (Bucket of its larger side, the
+    // same shape), for the caller to shrink to width x height, so that a size shown for a frame
+    // or two is never rasterised. Once the size holds for a frame the exact image is made.
+    Entry GetImageOrStep(std::string_view picture, int width, int height, std::uint32_t rgb);
     // GetImage (upright) for a size step of the picture, the image a nine-slice growing every
     // frame is stretched from: made when asked even over the budget of new rasterisations, as a
     // step is made once and then kept.
@@ -166,6 +173,7 @@ private:
         };
         std::unordered_map<std::string, Alphas> alphas;   // the alphas asked, by size and colour
         std::unordered_map<std::string, std::uint64_t> slicedAsked;  // frame a sliced size was last asked
+        SizeHistory sizes;  // the sizes GetImageOrStep was asked for
     };
     Picture* Lookup(std::string_view picture);
     Entry Rasterise(Picture& p, int width, int height);

@@ -1,0 +1,149 @@
+// The offscreen device's shortcuts against the plain way of drawing the same thing: a window
+// drawn through a layer, and parts drawn at a size that changes every frame.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/SdlRenderDevice.h"
+
+namespace engine::platform {
+namespace {
+
+constexpr int kSize = 200;
+
+// Every pixel of the frame drawn so far, 0xAARRGGBB.
+std::vector<std::uint32_t> Pixels(SdlRenderDevice& device) {
+    std::vector<std::uint32_t> px(static_cast<size_t>(kSize) * kSize);
+    SDL_RenderReadPixels(device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), kSize * 4);
+    return px;
+}
+
+// How far two frames are apart: the largest difference of a colour channel, the mean one, and
+// the share of pixels that differ by more than a quarter of the range in some channel.
+struct Difference {
+    int largest = 0;
+    double mean = 0.0;
+    double farShare = 0.0;
+};
+Difference Compare(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    Difference d;
+    long long sum = 0, far = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int most = 0;
+        for (int shift : {0, 8, 16}) {
+            const int diff = std::abs(static_cast<int>((a[i] >> shift) & 255u) - static_cast<int>((b[i] >> shift) & 255u));
+            most = std::max(most, diff);
+            sum += diff;
+        }
+        d.largest = std::max(d.largest, most);
+        far += most > 64 ? 1 : 0;
+    }
+    d.mean = static_cast<double>(sum) / (a.size() * 3.0);
+    d.farShare = static_cast<double>(far) / a.size();
+    return d;
+}
+
+std::unique_ptr<SdlRenderDevice> Offscreen() {
+    SdlRenderDevice::Options o;
+    o.width = o.height = kSize;
+    o.offscreen = true;
+    return SdlRenderDevice::Create(o);
+}
+
+// A small window: a tinted panel, an icon on it and a title, `size` pixels across.
+void DrawWindow(RenderDevice& device, float size) {
+    RenderDevice::Sprite panel;
+    panel.picture = "UI/panel";
+    panel.pivot = {100, 100};
+    panel.width = panel.height = size;
+    panel.color = Color(0.9f, 0.8f, 0.6f);
+    device.DrawSliced(RenderDevice::Sliced::Of(panel, 40, 40, 40, 40, size / 160.0f));
+    RenderDevice::Sprite icon;
+    icon.picture = "UI/button_round";
+    icon.pivot = {100, 100 + size * 0.15f};
+    icon.width = icon.height = size * 0.4f;
+    device.DrawSprite(icon);
+    RenderDevice::Text title;
+    title.text = "Tasks";
+    title.font = "Fonts/DejaVuSans";
+    title.pixelSize = size * 0.16f;
+    title.box = Rect(100 - size * 0.4f, 100 - size * 0.4f, size * 0.8f, size * 0.3f);
+    title.align = TextAlign::Center;
+    title.valign = TextVAlign::Middle;
+    title.color = Color(0.1f, 0.2f, 0.5f);
+    device.DrawText(title);
+}
+
+const Color kBackdrop(0.2f, 0.45f, 0.3f);
+
+// A fading window is drawn into a layer (memory standing in for the frame) and copied with its
+// alpha: the frame must be the window drawn straight onto the screen, blended with the screen
+// without it by that alpha.
+TEST(SdlRenderDeviceTest, AFadingWindowThroughALayerLooksLikeTheWindowBlendedIn) {
+    auto device = Offscreen();
+    ASSERT_NE(device, nullptr);
+    device->BeginFrame(kBackdrop);
+    device->FillRect(Rect(0, 0, kSize, kSize), kBackdrop);
+    const auto backdrop = Pixels(*device);
+    device->Present();
+    device->BeginFrame(kBackdrop);
+    device->FillRect(Rect(0, 0, kSize, kSize), kBackdrop);
+    DrawWindow(*device, 150);
+    const auto direct = Pixels(*device);
+    device->Present();
+    for (float alpha : {1.0f, 0.6f, 0.25f}) {
+        device->BeginFrame(kBackdrop);
+        device->FillRect(Rect(0, 0, kSize, kSize), kBackdrop);
+        ASSERT_TRUE(device->BeginLayer(7, Color::Clear()));
+        DrawWindow(*device, 150);
+        device->EndLayer();
+        // Nothing of the window reaches the screen until the layer is copied.
+        EXPECT_EQ(Compare(Pixels(*device), backdrop).largest, 0) << alpha;
+        device->DrawLayer(7, false, alpha);
+        const auto faded = Pixels(*device);
+        device->Present();
+        std::vector<std::uint32_t> expected(direct.size());
+        for (size_t i = 0; i < direct.size(); ++i) {
+            std::uint32_t out = 0xFF000000u;
+            for (int shift : {0, 8, 16}) {
+                const float d = static_cast<float>((direct[i] >> shift) & 255u), b = static_cast<float>((backdrop[i] >> shift) & 255u);
+                out |= static_cast<std::uint32_t>(std::lround(d * alpha + b * (1.0f - alpha))) << shift;
+            }
+            expected[i] = out;
+        }
+        const Difference d = Compare(faded, expected);
+        EXPECT_LE(d.largest, 3) << "alpha " << alpha;
+        EXPECT_LT(d.mean, 0.5) << "alpha " << alpha;
+    }
+}
+
+// A window growing as it opens asks for a new size every frame: its panel is stretched from a
+// picture made at a size step, its icon and title are shrunk from theirs. Each frame must look
+// like the same window drawn afresh at that size (up to the smoothing of the edges of shapes
+// and letters), before and after its size holds.
+TEST(SdlRenderDeviceTest, AGrowingWindowLooksLikeOneFreshlyDrawnAtEachSize) {
+    auto growing = Offscreen();
+    ASSERT_NE(growing, nullptr);
+    for (float size : {60.0f, 83.0f, 104.0f, 121.0f, 136.0f, 147.0f, 153.0f, 156.0f, 150.0f, 150.0f, 150.0f}) {
+        growing->BeginFrame(kBackdrop);
+        DrawWindow(*growing, size);
+        const auto frame = Pixels(*growing);
+        growing->Present();
+        // The same window on a device that has never drawn it: everything made at its size.
+        auto fresh = Offscreen();
+        ASSERT_NE(fresh, nullptr);
+        fresh->BeginFrame(kBackdrop);
+        DrawWindow(*fresh, size);
+        const Difference d = Compare(frame, Pixels(*fresh));
+        EXPECT_LT(d.mean, 1.5) << "size " << size;
+        EXPECT_LT(d.farShare, 0.015) << "size " << size;
+    }
+}
+
+}  // namespace
+}  // namespace engine::platform
