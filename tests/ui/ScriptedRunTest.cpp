@@ -106,10 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {R"({"event":"window","name":"ManualWindow","shown":true})", R"({"event":"manual","page":0,"empty":true})",
                     R"({"event":"window","name":"ManualWindow","shown":false})"}, ""},
         // Page 2's manual condition (node 9, at 650, 1070 on 1080 x 1920) takes the tap through
-        // the window's camera view. The seed fixes when the house banner comes: one shown in the
-        // very frame the page is laid out lifts the whole window above it, and the node with it.
-        ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2 --seed 1", "2 tap 650 1070\n+0.5 quit\n", 0,
+        // the window's camera view, wherever the house banner comes: before the window or after
+        // its page is laid out (and in the very frame it is laid out, below).
+        ScriptCase{"ManualPageTakesTaps", "--open ManualWindow page=2", "2 tap 650 1070\n+0.5 quit\n", 0,
                    {R"({"event":"manual","page":2,"empty":false})", R"({"event":"sound","name":"manual_condition"})"}, ""},
+        ScriptCase{"ManualPageTakesTapsWithTheBannerBeforeIt", "--open ManualWindow page=2 --seed 32", "2 tap 650 1070\n+0.5 quit\n", 0,
+                   {R"({"event":"ad","format":"banner","phase":"shown"})", R"({"event":"manual","page":2,"empty":false})",
+                    R"({"event":"sound","name":"manual_condition"})"}, ""},
+        ScriptCase{"ManualPageTakesTapsWithTheBannerAfterIt", "--open ManualWindow page=2 --seed 1", "2 tap 650 1070\n+0.5 quit\n", 0,
+                   {R"({"event":"manual","page":2,"empty":false})", R"({"event":"ad","format":"banner","phase":"shown"})",
+                    R"({"event":"sound","name":"manual_condition"})"}, ""},
+
         // `click` finds the node by name inside the window and taps where the view draws it,
         // on a phone and on a tablet (another scale of the windows' canvas).
         ScriptCase{"ManualNodeClickedByNameOnAPhone", "--open ManualWindow page=2", "2 click Node9\n+0.5 quit\n", 0,
@@ -141,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"event":"sound","name":"manual_condition"})",
                     R"({"event":"play","phase":"end","outcome":"win","touches":1})"}, ""}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptedRunTest, AManualPageLaidOutAsTheBannerArrivesTakesTapsWhereTheOthersDo) {
+    // With this seed the house banner shows in the very frame the page is laid out.
+    const ToolRun r = Run("--open ManualWindow page=2 --trace --seed 135", "2 tap 650 1070\n+0.5 quit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    double banner = -1, page = -2;
+    bool tapped = false;
+    for (const auto& l : TraceLines(r.out)) {
+        if (l.value("event", "") == "ad" && l.value("format", "") == "banner" && l.value("phase", "") == "shown")
+            banner = l.value("t", 0.0);
+        if (l.value("event", "") == "manual") page = l.value("t", 0.0);
+        if (l.value("event", "") == "sound" && l.value("name", "") == "manual_condition") tapped = true;
+    }
+    ASSERT_EQ(banner, page) << "the seed no longer brings the banner as the page is laid out: pick another\n" << r.out;
+    EXPECT_TRUE(tapped) << r.out;
+}
 
 TEST_F(ScriptedRunTest, ANewPlayerGoesFromTheIntroIntoLevelOneWhichPlaysByItself) {
     const ToolRun r = Run("--trace --seed 5 --data-dir @/data", "40 quit\n");

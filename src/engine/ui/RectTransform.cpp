@@ -45,7 +45,10 @@ Rect RectTransform::rect() const {
 
 Vector3 RectTransform::anchoredPosition() const {
     if (!gameObject()) return {};
-    return Flat(gameObject()->localPosition() - AnchorReference());
+    // Counted from the reference the object was last placed against: until the layout pass has
+    // followed a change of the parent's rectangle, the local position still stands on the old
+    // one, and reading it against the new one would move the object by the change.
+    return Flat(gameObject()->localPosition() - (placed_ ? lastReference_ : AnchorReference()));
 }
 
 void RectTransform::SetAnchoredPosition(const Vector3& p) {

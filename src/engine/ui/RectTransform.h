@@ -4,7 +4,8 @@
 // parent; sizeDelta adds to the anchored size; the pivot (fractions of the own rectangle) is
 // the point at the object's local position. The object's local position stays the truth (tweens
 // move it); anchoredPosition is read from it, and when the parent's rectangle changes the
-// canvas's layout pass moves the object so that its anchoredPosition stays the same.
+// canvas's layout pass moves the object so that its anchoredPosition stays the same (read or
+// set in between, it already means the same place relative to the changed parent).
 #include "engine/Component.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"

@@ -61,6 +61,40 @@ TEST(CanvasLayout, AnchoredWidgetsFollowTheCanvasWhenTheScreenChanges) {
     EXPECT_NEAR(bar->anchoredPosition().y, 0, 0.01f);
 }
 
+// A layer whose lower edge rises (a banner arrives) in the same frame as its window's page is
+// laid out: a page sized before the layout pass has followed the layer lands where it would
+// have landed a frame later, its top on the layer's top.
+TEST(CanvasLayout, AWidgetPlacedBeforeTheLayoutFollowsItsParentsChangeLandsWhereItWouldAfter) {
+    struct Step {
+        const char* name;
+        bool layoutFirst;
+    };
+    for (const Step step : {Step{"laid out first", true}, Step{"sized in the same frame", false}}) {
+        test::UiTestScene scene(1080, 1920, 1.0f);
+        RectTransform* layer = scene.Widget("Layer", {}, {}, nullptr, false);
+        layer->SetAnchorMin({0, 0});
+        layer->SetAnchorMax({1, 1});
+        RectTransform* page = scene.Widget("Page", {}, {0, 1920}, layer->gameObject(), false);
+        page->SetAnchorMin({0, 1});
+        page->SetAnchorMax({1, 1});
+        page->SetPivot({0.5f, 1});
+        page->SetAnchoredPosition({0, 0});
+        scene.canvas->Layout();
+
+        layer->SetOffsetMin({0, 150, 0});
+        if (step.layoutFirst) scene.canvas->Layout();
+        EXPECT_NEAR(page->anchoredPosition().y, 0, 0.01f) << step.name;
+        page->SetOffsetMin(page->offsetMin() - Vector3(0, 400, 0));  // the page grows downwards
+        scene.canvas->Layout();
+
+        Vector3 corners[4];
+        page->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[1].y, 1920, 0.01f) << step.name;  // its top on the screen's top
+        EXPECT_NEAR(corners[0].y, 1920 - 2320, 0.01f) << step.name;
+        EXPECT_NEAR(page->anchoredPosition().y, 0, 0.01f) << step.name;
+    }
+}
+
 class RaycastTest : public ::testing::Test {
 protected:
     test::UiTestScene scene{1080, 2340, 0.0f};
