@@ -42,6 +42,13 @@ pixman_color_t Premultiplied(const SDL_Color& k) {
     return {times(k.r), times(k.g), times(k.b), static_cast<uint16_t>(k.a * 257)};
 }
 
+// A plain alpha to composite through, or null for a fully opaque one (no mask needed).
+pixman_image_t* AlphaMask(std::uint8_t alpha) {
+    if (alpha == 255) return nullptr;
+    const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
+    return pixman_image_create_solid_fill(&a);
+}
+
 std::uint32_t Pack(const SDL_Color& c) {
     return (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
            (static_cast<std::uint32_t>(c.b) << 8) | c.a;
@@ -268,11 +275,7 @@ void SdlRenderDevice::CompositeInFrame(pixman_image* image, bool opaque, SDL_Rec
         pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, frame_, src.x, src.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
         return;
     }
-    pixman_image_t* mask = nullptr;
-    if (alpha < 255) {
-        const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
-        mask = pixman_image_create_solid_fill(&a);
-    }
+    pixman_image_t* mask = AlphaMask(alpha);
     pixman_image_composite32(PIXMAN_OP_OVER, image, mask, frame_, src.x, src.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
     if (mask) pixman_image_unref(mask);
 }
@@ -295,24 +298,26 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
         if (std::abs(dst.w - src.w) > 1 || std::abs(dst.h - src.h) > 1) return false;
         dst.w = src.w;
         dst.h = src.h;
-        const TextureCache::Entry e = whole ? textures_->GetImageOrStep(s.picture, w, h, rgb) : textures_->GetImage(s.picture, w, h, rgb);
+        // A colour fading this frame: the picture made white, its colour applied to this copy.
+        const bool recolour = rgb != 0xFFFFFFu && textures_->Recolouring(s.picture, w, h, rgb);
+        const std::uint32_t made = recolour ? 0xFFFFFFu : rgb;
+        const TextureCache::Entry e = whole ? textures_->GetImageOrStep(s.picture, w, h, made) : textures_->GetImage(s.picture, w, h, made);
         if (!e.image) return false;
+        pixman_image_t* image = recolour ? Tinted(e.image, col) : pixman_image_ref(e.image);
+        if (!image) return false;
         if (e.width != w || e.height != h) {
             // Growing (or shrinking) this frame: its size step, stretched to its place.
             BeforeDraw();
             SDL_RenderFlush(renderer_);
-            pixman_image_t* mask = nullptr;
-            if (col.a < 255) {
-                const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(col.a * 257)};
-                mask = pixman_image_create_solid_fill(&a);
-            }
-            StretchInFrame(e.image, SDL_Rect{0, 0, e.width, e.height}, dst, mask);
+            pixman_image_t* mask = AlphaMask(col.a);
+            StretchInFrame(image, SDL_Rect{0, 0, e.width, e.height}, dst, mask);
             if (mask) pixman_image_unref(mask);
-            return true;
+        } else {
+            const bool covers = e.opaque && col.a == 255 && whole;
+            BeforeDraw(covers ? &dst : nullptr);
+            CompositeInFrame(image, e.opaque, src, dst, col.a);
         }
-        const bool covers = e.opaque && col.a == 255 && whole;
-        BeforeDraw(covers ? &dst : nullptr);
-        CompositeInFrame(e.image, e.opaque, src, dst, col.a);
+        pixman_image_unref(image);
         return true;
     }
     const float quarters = s.angle / 90.0f;
@@ -432,11 +437,7 @@ bool SdlRenderDevice::ScaledPiecesInFrame(std::string_view picture, int width, i
     const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
     const TextureCache::Entry img = textures_->GetStepImage(picture, width, height, rgb);
     if (!img.image || img.width != width || img.height != height) return false;
-    pixman_image_t* mask = nullptr;
-    if (col.a < 255) {
-        const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(col.a * 257)};
-        mask = pixman_image_create_solid_fill(&a);
-    }
+    pixman_image_t* mask = AlphaMask(col.a);
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
@@ -479,6 +480,25 @@ void SdlRenderDevice::StretchedMaskInFrame(pixman_image* image, pixman_image* ma
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
     pixman_image_composite32(PIXMAN_OP_OVER, image, view, frame_, 0, 0, at.x, at.y, to.x, to.y, to.w, to.h);
     pixman_image_unref(view);
+}
+
+pixman_image* SdlRenderDevice::Tinted(pixman_image* image, const SDL_Color& col) {
+    const int w = pixman_image_get_width(image), h = pixman_image_get_height(image);
+    tintPixels_.resize(static_cast<size_t>(w) * h);
+    pixman_image_t* out = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, tintPixels_.data(), w * 4);
+    if (!out) return nullptr;
+    // Each colour channel times the tint's (premultiplied pixels stay premultiplied).
+    const pixman_color_t tint{static_cast<uint16_t>(col.r * 257), static_cast<uint16_t>(col.g * 257),
+                              static_cast<uint16_t>(col.b * 257), 0xFFFF};
+    pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
+    if (!mask) {
+        pixman_image_unref(out);
+        return nullptr;
+    }
+    pixman_image_set_component_alpha(mask, 1);
+    pixman_image_composite32(PIXMAN_OP_SRC, image, mask, out, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_unref(mask);
+    return out;
 }
 
 bool SdlRenderDevice::UniformPart(pixman_image* image, const SDL_Rect& part, std::uint32_t& pixel) {

@@ -97,6 +97,9 @@ private:
     void StretchInFrame(pixman_image* image, const SDL_Rect& src, const SDL_Rect& dst, pixman_image* mask);
     // ... an image (a plain colour) through a whole mask stretched (smoothly) over dst.
     void StretchedMaskInFrame(pixman_image* image, pixman_image* mask, const SDL_Rect& dst);
+    // A premultiplied image with its colour multiplied by col's (its alpha left as it is), in
+    // memory of the device's own that the next call uses again; null when it cannot be made.
+    pixman_image* Tinted(pixman_image* image, const SDL_Color& col);
     // Whether a part of a premultiplied image is one pixel value all over, and which.
     static bool UniformPart(pixman_image* image, const SDL_Rect& part, std::uint32_t& pixel);
     // ... an image (a plain colour) through a mask whose `src` part lands on dst.
@@ -150,6 +153,7 @@ private:
     int clipRect_[4] = {0, 0, 0, 0};  // x, y, width, height while clipped_
     bool onLayer_ = false;
     std::uint32_t clearColor_ = 0;  // 0xRRGGBB
+    std::vector<std::uint32_t> tintPixels_;  // Tinted's pixels
 };
 
 }  // namespace engine::platform

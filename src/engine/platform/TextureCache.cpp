@@ -178,6 +178,8 @@ void TextureCache::EndFrame() {
         sweep(p->composed);
         for (auto it = p->alphas.begin(); it != p->alphas.end();)
             it = frame_ - it->second.lastUsed > kKeepFrames ? p->alphas.erase(it) : std::next(it);
+        for (auto it = p->colours.begin(); it != p->colours.end();)
+            it = frame_ - it->second.lastFrame() > kKeepFrames ? p->colours.erase(it) : std::next(it);
         for (auto it = p->slicedAsked.begin(); it != p->slicedAsked.end();)
             it = frame_ + 1 - it->second > kWindowFrames ? p->slicedAsked.erase(it) : std::next(it);
         for (auto it = p->steps.begin(); it != p->steps.end();) {
@@ -694,6 +696,13 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     if (Entry* e = FindComposed(*p, key)) return *e;
     if (!Budget(*p, width, height)) return {};
     return MakeImage(*p, key, width, height, rgb, orientation);
+}
+
+bool TextureCache::Recolouring(std::string_view picture, int width, int height, std::uint32_t rgb) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg) return false;
+    const std::uint64_t size = (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height);
+    return p->colours[size].Ask(frame_, rgb & 0xFFFFFFu);
 }
 
 TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int width, int height, std::uint32_t rgb) {

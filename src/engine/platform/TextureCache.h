@@ -70,6 +70,11 @@ public:
     // applied per copy. An empty entry when it is no SVG, too large, or over the budget of new
     // rasterisations (the caller then draws through a texture).
     Entry GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
+    // Whether the picture is drawn at this size in a colour it was not drawn in in the frame
+    // before, though it was drawn at this size then (its colour fading): such a picture is drawn
+    // from its image made white with its colour applied per copy, so that a colour fade makes
+    // no image per frame. Once the colour holds for a frame, its own image is made.
+    bool Recolouring(std::string_view picture, int width, int height, std::uint32_t rgb);
     // GetImage (upright), except while the picture is drawn at a size it was not drawn at in
     // the frame before though it was drawn then (a sprite growing as it appears) and that size
     // has no image yet: then the image of the size's bucket (Bucket of its larger side, the
@@ -174,6 +179,7 @@ private:
         std::unordered_map<std::string, Alphas> alphas;   // the alphas asked, by size and colour
         std::unordered_map<std::string, std::uint64_t> slicedAsked;  // frame a sliced size was last asked
         SizeHistory sizes;  // the sizes GetImageOrStep was asked for
+        std::unordered_map<std::uint64_t, SizeHistory> colours;  // the colours asked, by size
     };
     Picture* Lookup(std::string_view picture);
     Entry Rasterise(Picture& p, int width, int height);

@@ -145,5 +145,34 @@ TEST(SdlRenderDeviceTest, AGrowingWindowLooksLikeOneFreshlyDrawnAtEachSize) {
     }
 }
 
+// A picture whose colour changes every frame (darkening as a scene fades in) is drawn from
+// its white image with the colour applied per copy: nothing is made per frame, and each frame
+// looks like the picture made in that colour.
+TEST(SdlRenderDeviceTest, APictureWhoseColourFadesLooksTintedAndMakesNothingPerFrame) {
+    auto fading = Offscreen();
+    ASSERT_NE(fading, nullptr);
+    RenderDevice::Sprite s;
+    s.picture = "UI/button_round";
+    s.pivot = {100, 100};
+    s.width = s.height = 120;
+    size_t made = 0;
+    for (int frame = 0; frame <= 12; ++frame) {
+        const float k = 1.0f - frame / 12.0f;
+        s.color = Color(k, k * 0.8f, k * 0.5f, 0.9f);
+        fading->BeginFrame(kBackdrop);
+        fading->DrawSprite(s);
+        const auto px = Pixels(*fading);
+        fading->Present();
+        if (frame == 1) made = fading->textures().exactBytes();
+        auto fresh = Offscreen();
+        ASSERT_NE(fresh, nullptr);
+        fresh->BeginFrame(kBackdrop);
+        fresh->DrawSprite(s);
+        const Difference d = Compare(px, Pixels(*fresh));
+        EXPECT_LE(d.largest, 2) << "frame " << frame;
+    }
+    EXPECT_EQ(fading->textures().exactBytes(), made);
+}
+
 }  // namespace
 }  // namespace engine::platform
