@@ -74,6 +74,11 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // Started, enabled, its object active and not marked for destruction: what the frame's
+    // update loops ask, from this component's own flags (OnEnable delivered and not yet
+    // matched by OnDisable says enabled and active), so they need not visit its object.
+    bool RunsEachFrame() const { return started_ && enabledCalled_ && !destroyed_; }
+
     GameObject* gameObject_ = nullptr;
     mutable std::shared_ptr<ObjectLife> life_;  // see lifeToken
     bool enabled_ = true;

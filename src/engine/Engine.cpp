@@ -73,7 +73,9 @@ GameObject* Engine::FindRoot(std::string_view name) const {
 
 void Engine::RegisterForUpdate(Component* c) {
     updateList_.push_back(c);
+    lateUpdateList_.push_back(c);
     pendingStart_.push_back(c);
+    startDue_ = true;
 }
 
 void Engine::MarkDestroy(GameObject* object) {
@@ -151,6 +153,7 @@ void Engine::FlushDestroyed() {
             if (v->parent_ && !v->parent_->destroyed_) std::erase(v->parent_->children_, v);
         auto dead = [](Component* c) { return c->destroyed_; };
         std::erase_if(updateList_, dead);
+        std::erase_if(lateUpdateList_, dead);
         std::erase_if(pendingStart_, dead);
         // Free single components from live objects.
         for (auto* c : lone) {
@@ -178,8 +181,8 @@ void Engine::DestroyAll(bool includePersistent) {
 
 namespace {
 inline void PrefetchAhead(const std::vector<Component*>& list, size_t i) {
-    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]);
-    if (i + 4 < list.size()) __builtin_prefetch(list[i + 4]->gameObject());
+    if (i + 16 < list.size()) __builtin_prefetch(list[i + 16]);
+    if (i + 8 < list.size()) __builtin_prefetch(list[i + 8]->gameObject());
 }
 }  // namespace
 
@@ -203,32 +206,38 @@ void Engine::Tick(float unscaledDelta, bool draw) {
 
     web_.Poll();
     phase_ = FramePhase::Start;
-    bool startedSome = false;
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i];
-        // Components of inactive objects wait here (checked without a call: there can be many).
-        if (c->destroyed_ || c->started_ || !c->enabled_ || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
-        c->started_ = true;
-        startedSome = true;
-        c->Start();
+    if (startDue_) {
+        // Components that cannot start yet wait in the list until one is enabled or made.
+        startDue_ = false;
+        bool startedSome = false;
+        for (size_t i = 0; i < pendingStart_.size(); ++i) {
+            Component* c = pendingStart_[i];
+            if (c->destroyed_ || c->started_ || !c->enabled_ || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
+            c->started_ = true;
+            startedSome = true;
+            c->Start();
+        }
+        // The destroyed ones also leave at the destruction point.
+        if (startedSome) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
     }
-    // The destroyed ones also leave at the destruction point.
-    if (startedSome) std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
 
     phase_ = FramePhase::Update;
     const size_t n = updateList_.size();
-    bool idleFound = false;
-    for (size_t i = 0; i < n; ++i) {
+    bool idleUpdate = false;
+    for (size_t i = 0; i < n && i < updateList_.size(); ++i) {
         // A large scene's components are spread over the heap: fetch the ones a few places
         // ahead (and their objects) while this one runs, so the loop does not wait on memory.
         PrefetchAhead(updateList_, i);
         Component* c = updateList_[i];
         if (!c->hasUpdate_) continue;
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
+        if (c->RunsEachFrame()) {
             c->Update();
-            idleFound |= !c->hasUpdate_ && !c->hasLateUpdate_;
+            idleUpdate |= !c->hasUpdate_;
         }
     }
+    // Components with no per-frame work of a phase leave its list (they still get Start and
+    // OnDestroy).
+    if (idleUpdate) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_; });
 
     phase_ = FramePhase::Coroutines;
     coroutines_.Run(CoroutinePhase::Frame);
@@ -237,18 +246,18 @@ void Engine::Tick(float unscaledDelta, bool draw) {
     tweens_->Update(t.deltaTime, t.unscaledDeltaTime);
 
     phase_ = FramePhase::LateUpdate;
-    const size_t m = updateList_.size();
-    for (size_t i = 0; i < m; ++i) {
-        PrefetchAhead(updateList_, i);
-        Component* c = updateList_[i];
+    const size_t m = lateUpdateList_.size();
+    bool idleLate = false;
+    for (size_t i = 0; i < m && i < lateUpdateList_.size(); ++i) {
+        PrefetchAhead(lateUpdateList_, i);
+        Component* c = lateUpdateList_[i];
         if (!c->hasLateUpdate_) continue;
-        if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) {
+        if (c->RunsEachFrame()) {
             c->LateUpdate();
-            idleFound |= !c->hasUpdate_ && !c->hasLateUpdate_;
+            idleLate |= !c->hasLateUpdate_;
         }
     }
-    // Components with no per-frame work leave the list (they still get Start and OnDestroy).
-    if (idleFound) std::erase_if(updateList_, [](Component* c) { return !c->hasUpdate_ && !c->hasLateUpdate_; });
+    if (idleLate) std::erase_if(lateUpdateList_, [](Component* c) { return !c->hasLateUpdate_; });
 
     phase_ = FramePhase::Draw;
     if (draw && drawHook_) drawHook_();

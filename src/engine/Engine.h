@@ -91,6 +91,8 @@ private:
     void MarkDestroy(GameObject* object);
     void MarkDestroy(Component* component);
     void RegisterForUpdate(Component* c);
+    // A component was enabled (its OnEnable delivered): it may start in the next Start phase.
+    void NoteEnabled() { startDue_ = true; }
     void NotifyDestroyed(GameObject* object);
 
     FrameTime time_;
@@ -108,8 +110,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t freeSlots_ = 0;
     std::vector<GameObject*> pendingObjectDestroys_;  // objects marked since the last flush
+    // Components with per-frame work, in the order they were made: one list per phase, so a
+    // component that has only one of them is not visited in the other.
     std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
     std::vector<Component*> pendingStart_;
+    // Whether a component may have become ready to start since the last look at pendingStart_
+    // (one was made, or one was enabled): components that wait on an inactive object are not
+    // looked at every frame.
+    bool startDue_ = false;
     std::vector<Component*> pendingComponentDestroys_;
     std::vector<Component*> destroyComps_;  // NotifyDestroyed's copies of the lists it walks
     std::vector<GameObject*> destroyKids_;

@@ -165,6 +165,7 @@ void GameObject::UpdateComponentEnabled(Component& c) {
     bool should = c.enabled_ && activeInHierarchy_ && !c.destroyed_;
     if (should && !c.enabledCalled_) {
         c.enabledCalled_ = true;
+        engine_->NoteEnabled();
         c.OnEnable();
     } else if (!should && c.enabledCalled_) {
         c.enabledCalled_ = false;

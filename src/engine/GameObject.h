@@ -156,22 +156,24 @@ private:
     void Awaken(Component& c);
     void UpdateComponentEnabled(Component& c);
 
-    Engine* engine_;
-    std::string name_;
-    std::string tag_;
-    int layer_ = 0;
+    // What world transforms and the frame's update loop read comes first, in one cache line:
+    // a crowd visits thousands of objects a frame.
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Vector3 localPosition_;
-    float localRotation_ = 0.0f;
     float rotCos_ = 1.0f;  // cached cos/sin of localRotation_: world transforms are hot
     float rotSin_ = 0.0f;
     Vector3 localScale_ = Vector3::One();
+    float localRotation_ = 0.0f;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    Engine* engine_;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
     size_t slotIndex_ = 0;  // place in the engine's object list
     mutable std::shared_ptr<ObjectLife> life_;  // see lifeToken
 };

@@ -138,6 +138,7 @@ Hero* CharactersManager::CreateHero(Node* startNode) {
     hero->OnKill.Add([this](Enemy& e) { OnHeroKill(static_cast<Hero&>(e)); });
     hero->OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
     enemies.emplace_back(hero);
+    heroes_.emplace_back(hero);
     OnHeroCreated.Invoke(*hero);
     return hero;
 }
@@ -179,6 +180,7 @@ void CharactersManager::Adopt(Enemy& character) {
     character.serial = nextSerial_++;
     character.OnRemove.Add([this](Enemy& e) { OnEnemyRemove(e); });
     enemies.emplace_back(&character);
+    if (character.isHero()) heroes_.emplace_back(&character);
     OnEnemyCreated.Invoke(character);
 }
 
@@ -217,7 +219,9 @@ bool CharactersManager::IsEnemyRemoved(const Enemy& character) const {
 
 void CharactersManager::RemoveEnemy(Enemy* character) {
     if (!character) return;
-    std::erase_if(enemies, [character](const engine::Ref<Enemy>& e) { return e.get() == character; });
+    const auto isIt = [character](const engine::Ref<Enemy>& e) { return e.get() == character; };
+    std::erase_if(enemies, isIt);
+    std::erase_if(heroes_, isIt);
     Unfile(*character);
     character->OnRemove.Clear();
     engine::GameObject::Destroy(character->gameObject());
@@ -235,7 +239,9 @@ void CharactersManager::Move() {
     // after something was destroyed).
     const engine::Engine* engine = engine::Engine::CurrentOrNull();
     if (!engine || engine->destructions() != destructionsSeen_) {
-        std::erase_if(enemies, [](const engine::Ref<Enemy>& e) { return !e; });
+        const auto gone = [](const engine::Ref<Enemy>& e) { return !e; };
+        std::erase_if(enemies, gone);
+        std::erase_if(heroes_, gone);
         if (engine) destructionsSeen_ = engine->destructions();
     }
     const size_t n = enemies.size();  // characters made during this loop first move next frame
@@ -277,7 +283,7 @@ void CharactersManager::OnHeroKill(Hero& hero) {
 
 std::vector<Hero*> CharactersManager::GetHeroes() const {
     std::vector<Hero*> out;
-    for (auto& e : enemies)
+    for (auto& e : heroes_)
         if (Enemy* c = e.get(); c && c->isHero() && c->isAlive()) out.push_back(static_cast<Hero*>(c));
     return out;
 }
@@ -287,7 +293,7 @@ const std::vector<CharactersManager::SeenHero>& CharactersManager::HeroesThisFra
     if (frame == heroesFrame_) return heroesThisFrame_;
     heroesFrame_ = frame;
     heroesThisFrame_.clear();
-    for (auto& e : enemies)
+    for (auto& e : heroes_)
         if (Enemy* c = e.get(); c && c->isHero() && c->isAlive()) heroesThisFrame_.push_back({c, c->gameObject()->position()});
     return heroesThisFrame_;
 }

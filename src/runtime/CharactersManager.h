@@ -103,6 +103,9 @@ private:
     bool movingAll_ = false;
     std::uint64_t destructionsSeen_ = ~std::uint64_t{0};
     bool realTimeSteps_ = false;
+    // The heroes among `enemies`, in the same order: what looks for heroes need not visit
+    // every character of a crowd.
+    std::vector<engine::Ref<Enemy>> heroes_;
     std::vector<SeenHero> heroesThisFrame_;
     long long heroesFrame_ = -1;
     engine::Coroutine CreateHeroLater();

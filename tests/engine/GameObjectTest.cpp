@@ -142,3 +142,34 @@ TEST(GameObjectTest, ManyDestructionsKeepSurvivorsAndTheirOrder) {
     for (int i = 0; i < 400; ++i) EXPECT_EQ(static_cast<bool>(refs[static_cast<size_t>(i)]), i % 5 == 0) << i;
     EXPECT_EQ(engine.FindRoot("o395"), refs[395].get());
 }
+
+TEST(GameObjectTest, WaitingComponentsStartWhenEnabledAndFramesKeepTheirOrder) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    auto* ra = AddRecorder(GameObject::Create("a"), log, "a");
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    AddRecorder(GameObject::Create("b", parent), log, "b");
+    auto* rc = AddRecorder(GameObject::Create("c"), log, "c");
+    rc->SetEnabled(false);
+    engine.RunFrames(3);
+    log.clear();
+
+    // Made under an inactive object, or disabled: they wait, however many frames pass, and
+    // start in the first frame after they are enabled.
+    parent->SetActive(true);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.OnEnable", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                             "b.LateUpdate"}));
+    log.clear();
+    rc->SetEnabled(true);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnEnable", "c.Start", "a.Update", "b.Update", "c.Update",
+                                             "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    log.clear();
+
+    // Switched off by an earlier component's Update: left out of the rest of that frame.
+    ra->onUpdate = [&] { parent->SetActive(false); };
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+}
