@@ -305,7 +305,14 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
         if (!e.image) return false;
         pixman_image_t* image = recolour ? Tinted(e.image, col) : pixman_image_ref(e.image);
         if (!image) return false;
-        if (e.width != w || e.height != h) {
+        if (e.nearStep) {
+            // A size that keeps changing (a zooming camera): its size step copied 1:1 about the
+            // same pivot.
+            const SDL_Rect at{static_cast<int>(std::lround(s.pivot.x - s.pivotX * e.width)),
+                              static_cast<int>(std::lround(s.pivot.y - s.pivotY * e.height)), e.width, e.height};
+            BeforeDraw(e.opaque && col.a == 255 ? &at : nullptr);
+            CompositeInFrame(image, e.opaque, SDL_Rect{0, 0, e.width, e.height}, at, col.a);
+        } else if (e.width != w || e.height != h) {
             // Growing (or shrinking) this frame: its size step, stretched to its place.
             BeforeDraw();
             SDL_RenderFlush(renderer_);
@@ -324,10 +331,16 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
     if (!whole || std::fabs(quarters - std::round(quarters)) >= 1e-4f) return false;
     const int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
     const int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
-    const TextureCache::Entry e = textures_->GetImage(s.picture, static_cast<int>(std::lround(s.width)),
-                                                      static_cast<int>(std::lround(s.height)), rgb, orientation);
+    const int w = static_cast<int>(std::lround(s.width)), h = static_cast<int>(std::lround(s.height));
+    const TextureCache::Entry e = textures_->GetImageNear(s.picture, w, h, rgb, orientation);
     if (!e.image) return false;
-    const SDL_Rect dst = QuarterTurnedRect(s, turns, e.width, e.height);
+    // Made at a size step: placed as a sprite of that size would be.
+    Sprite made = s;
+    if ((turns % 2 ? e.height : e.width) != w || (turns % 2 ? e.width : e.height) != h) {
+        made.width = static_cast<float>(turns % 2 ? e.height : e.width);
+        made.height = static_cast<float>(turns % 2 ? e.width : e.height);
+    }
+    const SDL_Rect dst = QuarterTurnedRect(made, turns, e.width, e.height);
     BeforeDraw(e.opaque && col.a == 255 ? &dst : nullptr);
     CompositeInFrame(e.image, e.opaque, SDL_Rect{0, 0, e.width, e.height}, dst, col.a);
     return true;
@@ -772,17 +785,22 @@ void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
                     if (direct) SDL_RenderFlush(renderer_);  // before the next piece goes straight in
                     continue;
                 }
-                src.x += dx0 - dst.x;
-                src.y += dy0 - dst.y;
-                src.w = dst.w = dx1 - dx0;
-                src.h = dst.h = dy1 - dy0;
-                dst.x = dx0;
-                dst.y = dy0;
-                if (direct)
-                    pixman_image_composite32(PIXMAN_OP_OVER, pieces->premultiplied, nullptr, frame_, src.x, src.y, 0, 0,
-                                             dst.x, dst.y, dst.w, dst.h);
-                else
-                    SDL_RenderCopy(renderer_, texture, &src, &dst);
+                // Copied 1:1: only its visible parts (all of it when it lists none), cut to the area.
+                const TextureCache::Pieces::Piece::Part whole{0, 0, p.width, p.height};
+                const auto* part = p.parts.empty() ? &whole : p.parts.data();
+                const auto* partsEnd = p.parts.empty() ? &whole + 1 : p.parts.data() + p.parts.size();
+                for (; part != partsEnd; ++part) {
+                    const int x0 = std::max(dst.x + part->x, dx0), y0 = std::max(dst.y + part->y, dy0);
+                    const int x1 = std::min(dst.x + part->x + part->width, dx1), y1 = std::min(dst.y + part->y + part->height, dy1);
+                    if (x0 >= x1 || y0 >= y1) continue;
+                    const SDL_Rect from{p.atlasX + x0 - dst.x, p.atlasY + y0 - dst.y, x1 - x0, y1 - y0};
+                    const SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+                    if (direct)
+                        pixman_image_composite32(PIXMAN_OP_OVER, pieces->premultiplied, nullptr, frame_, from.x, from.y, 0, 0,
+                                                 to.x, to.y, to.w, to.h);
+                    else
+                        SDL_RenderCopy(renderer_, texture, &from, &to);
+                }
             }
         }
 }

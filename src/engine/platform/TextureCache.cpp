@@ -66,6 +66,69 @@ void FreePieces(TextureCache::Pieces& p) {
 // Pieces are found on a grid of blocks this many pixels wide: finer finds tighter pieces, and
 // more of them.
 constexpr int kBlock = 8;
+// What one more copy costs beyond its pixels, in pixels blended (pixman's set-up of a composite).
+constexpr int kPartOverheadPixels = 160;
+
+// The rectangles of piece `id` (its blocks in `group`, a grid `bw` blocks wide; its visible
+// pixels inside `box`) that hold visible pixels, from the box's top left: the runs of its blocks
+// along each row of blocks, a run over the same columns as the one above joining it, each cut
+// to its visible pixels. None when copying the whole box costs about as much (a filled shape).
+std::vector<TextureCache::Pieces::Piece::Part> VisibleParts(SDL_Surface* src, const std::vector<int>& group, int bw,
+                                                           int id, const SDL_Rect& box) {
+    using Part = TextureCache::Pieces::Piece::Part;
+    auto visible = [src](int x, int y) {
+        return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch)[x] >> 24) != 0;
+    };
+    struct Run {
+        int bx0, bx1, by0, by1;  // blocks, ends excluded
+    };
+    std::vector<Run> runs, open, next;
+    const int bx0 = box.x / kBlock, bx1 = (box.x + box.w - 1) / kBlock + 1;
+    const int by0 = box.y / kBlock, by1 = (box.y + box.h - 1) / kBlock + 1;
+    for (int by = by0; by < by1; ++by) {
+        next.clear();
+        for (int bx = bx0; bx < bx1;) {
+            if (group[static_cast<size_t>(by) * bw + bx] != id) {
+                ++bx;
+                continue;
+            }
+            int end = bx;
+            while (end < bx1 && group[static_cast<size_t>(by) * bw + end] == id) ++end;
+            auto above = std::find_if(open.begin(), open.end(), [&](const Run& r) { return r.bx0 == bx && r.bx1 == end; });
+            if (above != open.end()) {
+                next.push_back({bx, end, above->by0, by + 1});
+                open.erase(above);
+            } else {
+                next.push_back({bx, end, by, by + 1});
+            }
+            bx = end;
+        }
+        runs.insert(runs.end(), open.begin(), open.end());  // runs that end above this row
+        open.swap(next);
+    }
+    runs.insert(runs.end(), open.begin(), open.end());
+    std::vector<Part> parts;
+    long long cost = 0;
+    for (const Run& r : runs) {
+        const int x0 = std::max(box.x, r.bx0 * kBlock), x1 = std::min(box.x + box.w, r.bx1 * kBlock);
+        const int y0 = std::max(box.y, r.by0 * kBlock), y1 = std::min(box.y + box.h, r.by1 * kBlock);
+        int tx0 = x1, ty0 = y1, tx1 = x0, ty1 = y0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (visible(x, y)) {
+                    tx0 = std::min(tx0, x);
+                    tx1 = std::max(tx1, x + 1);
+                    ty0 = std::min(ty0, y);
+                    ty1 = std::max(ty1, y + 1);
+                }
+        if (tx0 >= tx1 || ty0 >= ty1) continue;
+        parts.push_back({tx0 - box.x, ty0 - box.y, tx1 - tx0, ty1 - ty0});
+        cost += static_cast<long long>(tx1 - tx0) * (ty1 - ty0) + kPartOverheadPixels;
+    }
+    const long long whole = static_cast<long long>(box.w) * box.h + kPartOverheadPixels;
+    if (parts.size() <= 1 || cost * 5 > whole * 4) parts.clear();
+    return parts;
+}
 
 // Finds the band of fully opaque rows of an ARGB8888 surface; all of them for a surface that has
 // no alpha. Returns whether every pixel is opaque.
@@ -163,6 +226,8 @@ void TextureCache::EndFrame() {
     if (frame_ % kWindowFrames != 0) return;
     for (auto& [name, p] : pictures_) {
         p->recentRasters = 0;
+        p->lastSizeStarts = p->sizeStarts;
+        p->sizeStarts = 0;
         auto sweep = [this](auto& map) {
             for (auto it = map.begin(); it != map.end();) {
                 if (frame_ - it->second.lastUsed > kKeepFrames) {
@@ -180,6 +245,8 @@ void TextureCache::EndFrame() {
             it = frame_ - it->second.lastUsed > kKeepFrames ? p->alphas.erase(it) : std::next(it);
         for (auto it = p->colours.begin(); it != p->colours.end();)
             it = frame_ - it->second.lastFrame() > kKeepFrames ? p->colours.erase(it) : std::next(it);
+        for (auto it = p->held.begin(); it != p->held.end();)
+            it = frame_ + 1 - it->second.last > kKeepFrames ? p->held.erase(it) : std::next(it);
         for (auto it = p->slicedAsked.begin(); it != p->slicedAsked.end();)
             it = frame_ + 1 - it->second > kWindowFrames ? p->slicedAsked.erase(it) : std::next(it);
         for (auto it = p->steps.begin(); it != p->steps.end();) {
@@ -300,7 +367,13 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
             y += shelf;
             shelf = 0;
         }
-        out.pieces[i] = Pieces::Piece{g.x0, g.y0, x, y, gw, gh};
+        Pieces::Piece& pc = out.pieces[i];
+        pc.x = g.x0;
+        pc.y = g.y0;
+        pc.atlasX = x;
+        pc.atlasY = y;
+        pc.width = gw;
+        pc.height = gh;
         x += gw;
         shelf = std::max(shelf, gh);
     }
@@ -328,6 +401,12 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
                     row[pc.atlasX + px] = pixel(sx, sy);
             }
         }
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+        Pieces::Piece& pc = out.pieces[i];
+        pc.parts = VisibleParts(src, group, bw, static_cast<int>(i), SDL_Rect{pc.x, pc.y, pc.width, pc.height});
+        long long a = 0; for (auto& q : pc.parts) a += q.width * q.height;
+        if (getenv("PARTSLOG")) fprintf(stderr, "PARTS %s %dx%d piece %dx%d parts %zu area %lld\n", p.file.filename().c_str(), w, h, pc.width, pc.height, pc.parts.size(), a);
     }
     SDL_FreeSurface(src);
     out.premultipliedPixels.resize(static_cast<size_t>(atlasW) * atlasH);
@@ -686,13 +765,23 @@ TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int w
     return e;
 }
 
-TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation) {
+TextureCache::Picture* TextureCache::ImageSource(std::string_view picture, int width, int height) {
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact ||
         static_cast<long long>(width) * height > kMaxBakedPixels)
-        return {};
+        return nullptr;
+    return p;
+}
+
+std::string TextureCache::ImageKey(int width, int height, std::uint32_t rgb, int orientation) {
+    return fmt::format("p{}x{}#{:06x}o{}", width, height, rgb, orientation);
+}
+
+TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation) {
+    Picture* p = ImageSource(picture, width, height);
+    if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = fmt::format("p{}x{}#{:06x}o{}", width, height, rgb, orientation);
+    const std::string key = ImageKey(width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     if (!Budget(*p, width, height)) return {};
     return MakeImage(*p, key, width, height, rgb, orientation);
@@ -709,8 +798,8 @@ TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int w
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1) return {};
     const bool resizing = p->sizes.Ask(frame_, (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height));
-    const std::string key = fmt::format("p{}x{}#{:06x}o0", width, height, rgb & 0xFFFFFFu);
-    if (!resizing || FindComposed(*p, key)) return GetImage(picture, width, height, rgb);
+    const std::string key = ImageKey(width, height, rgb & 0xFFFFFFu, 0);
+    if (!resizing || FindComposed(*p, key)) return GetImageNear(picture, width, height, rgb);
     // At or above the size, so that the image is only ever shrunk a little (never blurred
     // by enlarging), and coarse, so that a part growing by a few percent a frame keeps it.
     const int step = Bucket(static_cast<float>(std::max(width, height)));
@@ -719,13 +808,48 @@ TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int w
     return GetStepImage(picture, w, h, rgb);
 }
 
-TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb) {
-    Picture* p = Lookup(picture);
-    if (p->broken || !p->svg || width < 1 || height < 1 || width > kMaxExact || height > kMaxExact ||
-        static_cast<long long>(width) * height > kMaxBakedPixels)
-        return {};
+int TextureCache::FineStep(float pixels) {
+    if (!(pixels > 4.0f)) return 4;
+    if (pixels >= 4096.0f) return 4096;
+    const double sixteenths = std::round(std::log2(static_cast<double>(pixels)) * 16.0);
+    return std::clamp(static_cast<int>(std::lround(std::pow(2.0, sixteenths / 16.0))), 4, 4096);
+}
+
+TextureCache::Entry TextureCache::GetImageNear(std::string_view picture, int width, int height, std::uint32_t rgb,
+                                               int orientation) {
+    Picture* p = ImageSource(picture, width, height);
+    if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = fmt::format("p{}x{}#{:06x}o0", width, height, rgb);
+    const std::string key = ImageKey(width, height, rgb, orientation);
+    if (Entry* e = FindComposed(*p, key)) return *e;
+    Picture::Held& held = p->held[(static_cast<std::uint64_t>(width) << 20) | (static_cast<std::uint64_t>(height) << 4) |
+                                  static_cast<std::uint64_t>(orientation & 15)];
+    const std::uint64_t now = frame_ + 1;  // frames counted from 1 here: 0 is never
+    if (held.last == 0 || held.last + 1 < now) {
+        held.since = now;
+        ++p->sizeStarts;
+    }
+    const bool still = p->sizeStarts + p->lastSizeStarts < kChangingSizes;
+    held.last = now;
+    if ((still || now - held.since >= kSteadyFrames) && Budget(*p, width, height))
+        return MakeImage(*p, key, width, height, rgb, orientation);
+    const int larger = std::max(width, height), step = FineStep(static_cast<float>(larger));
+    const double k = static_cast<double>(step) / larger;
+    const int sw = width >= height ? step : std::max(1, static_cast<int>(std::lround(width * k)));
+    const int sh = height > width ? step : std::max(1, static_cast<int>(std::lround(height * k)));
+    const std::string stepKey = ImageKey(sw, sh, rgb, orientation);
+    Entry e;
+    if (Entry* kept = FindComposed(*p, stepKey)) e = *kept;
+    else if (Budget(*p, sw, sh)) e = MakeImage(*p, stepKey, sw, sh, rgb, orientation);
+    e.nearStep = e.image && (sw != width || sh != height);
+    return e;
+}
+
+TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb) {
+    Picture* p = ImageSource(picture, width, height);
+    if (!p) return {};
+    rgb &= 0xFFFFFFu;
+    const std::string key = ImageKey(width, height, rgb, 0);
     if (Entry* e = FindComposed(*p, key)) return *e;
     const std::size_t need = static_cast<std::size_t>(width) * height * 4u;
     while (exactBytes_ + need > kMaxExactBytes)

@@ -42,6 +42,9 @@ public:
         // GetImage's pixels, colours premultiplied by alpha, for compositing straight into a
         // frame in memory (owned by the cache); such an entry has no texture.
         pixman_image* image = nullptr;
+        // GetImageNear's picture at a size step up to 2.2 % off the size asked: copied 1:1 about
+        // the sprite's pivot (a size that keeps changing), not stretched to it.
+        bool nearStep = false;
     };
 
     // `inMemory`: the renderer draws into a frame in memory that pixman composites into as
@@ -79,8 +82,22 @@ public:
     // the frame before though it was drawn then (a sprite growing as it appears) and that size
     // has no image yet: then the image of the size's bucket (Bucket of its larger side, the
     // same shape), for the caller to shrink to width x height, so that a size shown for a frame
-    // or two is never rasterised. Once the size holds for a frame the exact image is made.
+    // or two is never rasterised. Once the size holds for a frame, GetImageNear's image.
     Entry GetImageOrStep(std::string_view picture, int width, int height, std::uint32_t rgb);
+    // GetImage for a sprite whose drawn size may keep changing (a zooming camera): the exact size
+    // when it is kept, when the picture's sizes hold (fewer than kChangingSizes new ones in about
+    // a second), or once this size has been asked for kSteadyFrames frames in a row, within the
+    // budget; while its sizes keep changing, the picture at the sixteenth-octave step nearest
+    // its larger side (FineStep, the other side in proportion; Entry::nearStep), made when
+    // first asked, so that a zoom makes each picture a few times an octave instead of at every
+    // pixel. Empty as GetImage (over the budget: a tint that keeps changing).
+    Entry GetImageNear(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
+    // Frames a size must be asked for in a row before GetImageNear makes it exactly.
+    static constexpr std::uint64_t kSteadyFrames = 30;
+    // New sizes of a picture within one to two windows of frames that make it changing.
+    static constexpr int kChangingSizes = 4;
+    // The nearest power of 2^(1/16) to a size, clamped to 4..4096.
+    static int FineStep(float pixels);
     // GetImage (upright) for a size step of the picture, the image a nine-slice growing every
     // frame is stretched from: made when asked even over the budget of new rasterisations, as a
     // step is made once and then kept.
@@ -113,6 +130,12 @@ public:
             // The piece's own part of the premultiplied pixels, for stretching it with pixman
             // without reaching into its neighbours in the atlas (owned by the cache).
             pixman_image* view = nullptr;
+            // Where the piece is not clear, as rectangles from its top left (a ring's outline,
+            // not its clear middle): copied 1:1, only these are blended. Empty: all of it.
+            struct Part {
+                int x = 0, y = 0, width = 0, height = 0;
+            };
+            std::vector<Part> parts;
         };
         // Owned by the cache; null when the picture is clear (or, in memory, until PiecesTexture).
         mutable SDL_Texture* texture = nullptr;
@@ -180,8 +203,17 @@ private:
         std::unordered_map<std::string, std::uint64_t> slicedAsked;  // frame a sliced size was last asked
         SizeHistory sizes;  // the sizes GetImageOrStep was asked for
         std::unordered_map<std::uint64_t, SizeHistory> colours;  // the colours asked, by size
+        struct Held {
+            std::uint64_t since = 0, last = 0;  // frames a drawn size was first and last asked in a row
+        };
+        std::unordered_map<std::uint64_t, Held> held;  // GetImageNear's sizes, by size and orientation
+        int sizeStarts = 0, lastSizeStarts = 0;         // sizes that began to be asked, this window and the last
     };
     Picture* Lookup(std::string_view picture);
+    // The picture when it can be made as an image of width x height (an SVG, not too large).
+    Picture* ImageSource(std::string_view picture, int width, int height);
+    // The key of an image (GetImage's pixels) among a picture's composed entries.
+    static std::string ImageKey(int width, int height, std::uint32_t rgb, int orientation);
     Entry Rasterise(Picture& p, int width, int height);
     SDL_Surface* RasteriseSurface(Picture& p, int width, int height);
     Entry MakeTexture(SDL_Surface* surface, std::uint32_t rgba);
