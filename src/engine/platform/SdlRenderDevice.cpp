@@ -328,7 +328,8 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
         return true;
     }
     const float quarters = s.angle / 90.0f;
-    if (!whole || std::fabs(quarters - std::round(quarters)) >= 1e-4f) return false;
+    if (!whole) return false;
+    if (std::fabs(quarters - std::round(quarters)) >= 1e-4f) return TurnedInFrame(s, col, rgb);
     const int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
     const int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
     const int w = static_cast<int>(std::lround(s.width)), h = static_cast<int>(std::lround(s.height));
@@ -343,6 +344,65 @@ bool SdlRenderDevice::DrawInFrame(const Sprite& s, bool whole, float fullW, floa
     const SDL_Rect dst = QuarterTurnedRect(made, turns, e.width, e.height);
     BeforeDraw(e.opaque && col.a == 255 ? &dst : nullptr);
     CompositeInFrame(e.image, e.opaque, SDL_Rect{0, 0, e.width, e.height}, dst, col.a);
+    return true;
+}
+
+bool SdlRenderDevice::TurnedInFrame(const Sprite& s, const SDL_Color& col, std::uint32_t rgb) {
+    const int w = std::max(1, static_cast<int>(std::lround(s.width))), h = std::max(1, static_cast<int>(std::lround(s.height)));
+    const bool recolour = rgb != 0xFFFFFFu && textures_->Recolouring(s.picture, w, h, rgb);
+    const TextureCache::Entry e = textures_->GetImageOrStep(s.picture, w, h, recolour ? 0xFFFFFFu : rgb);
+    if (!e.image) return false;
+    // Where it lands: the bounds of its turned corners, in whole pixels.
+    const float rad = s.angle * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    const float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float lx : {x0, x0 + s.width})
+        for (float ly : {y0, y0 + s.height}) {
+            const float x = s.pivot.x + lx * cs - ly * sn, y = s.pivot.y + lx * sn + ly * cs;
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    SDL_Rect dst{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+    dst.w = static_cast<int>(std::ceil(maxX)) - dst.x;
+    dst.h = static_cast<int>(std::ceil(maxY)) - dst.y;
+    SDL_Rect from = dst;
+    if (!CutToFrame(from, dst)) return true;
+    pixman_image_t* image = recolour ? Tinted(e.image, col) : pixman_image_ref(e.image);
+    if (!image) return false;
+    // Each frame pixel's centre taken back to the picture: turned back about the pivot, then
+    // scaled from the drawn size to the image's (and mirrored).
+    const double kx = static_cast<double>(e.width) / s.width, ky = static_cast<double>(e.height) / s.height;
+    double a = cs * kx, b = sn * kx, c = kx * (-cs * s.pivot.x - sn * s.pivot.y - x0);
+    double d = -sn * ky, f = cs * ky, g = ky * (sn * s.pivot.x - cs * s.pivot.y - y0);
+    if (s.flipX) {
+        a = -a, b = -b, c = e.width - c;
+    }
+    if (s.flipY) {
+        d = -d, f = -f, g = e.height - g;
+    }
+    pixman_transform_t back;
+    pixman_transform_init_identity(&back);
+    back.matrix[0][0] = pixman_double_to_fixed(a);
+    back.matrix[0][1] = pixman_double_to_fixed(b);
+    back.matrix[0][2] = pixman_double_to_fixed(c);
+    back.matrix[1][0] = pixman_double_to_fixed(d);
+    back.matrix[1][1] = pixman_double_to_fixed(f);
+    back.matrix[1][2] = pixman_double_to_fixed(g);
+    // A view of its own, so the cached image keeps no transform.
+    pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, e.width, e.height, pixman_image_get_data(image),
+                                                    pixman_image_get_stride(image));
+    pixman_image_unref(image);
+    if (!view) return false;
+    pixman_image_set_transform(view, &back);
+    pixman_image_set_filter(view, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    BeforeDraw();
+    SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
+    pixman_image_t* mask = AlphaMask(col.a);
+    pixman_image_composite32(PIXMAN_OP_OVER, view, mask, frame_, dst.x, dst.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(view);
     return true;
 }
 

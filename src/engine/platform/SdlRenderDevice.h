@@ -84,6 +84,9 @@ private:
     // Offscreen: draws an upright (or quarter-turned, or mirrored) sprite by compositing its
     // premultiplied image into the frame; false when it has to go through a texture instead.
     bool DrawInFrame(const Sprite& s, bool whole, float fullW, float fullH);
+    // Offscreen: a sprite turned by any angle (mirrored too), its picture made upright at its
+    // size and sampled smoothly where each frame pixel falls; false when it cannot be had.
+    bool TurnedInFrame(const Sprite& s, const SDL_Color& col, std::uint32_t rgb);
     // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
     // inside the clip, its alpha multiplied by `alpha`.
     void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);

@@ -174,5 +174,42 @@ TEST(SdlRenderDeviceTest, APictureWhoseColourFadesLooksTintedAndMakesNothingPerF
     EXPECT_EQ(fading->textures().exactBytes(), made);
 }
 
+// A sprite turned by any angle (a spinning bit, a swaying leaf), mirrored or not, is sampled
+// smoothly from its upright picture straight into the frame: it must land as the renderer's own
+// turned copy (drawn into a widget picture, which goes through the renderer) puts it.
+TEST(SdlRenderDeviceTest, TurnedSpritesLandAsTheRenderersTurnedCopies) {
+    struct Case {
+        float angle;
+        bool flipX, flipY;
+    };
+    for (const Case& c : {Case{30, false, false}, Case{135, true, false}, Case{-60, false, true}, Case{200, true, true}}) {
+        RenderDevice::Sprite s;
+        s.picture = "UI/hint_hand";
+        s.pivot = {96, 104};
+        s.width = 120;
+        s.height = 90;
+        s.pivotX = 0.3f;
+        s.pivotY = 0.6f;
+        s.angle = c.angle;
+        s.flipX = c.flipX;
+        s.flipY = c.flipY;
+        s.color = Color(1.0f, 0.9f, 0.7f, 0.85f);
+        auto direct = Offscreen();
+        auto renderer = Offscreen();
+        ASSERT_TRUE(direct && renderer);
+        direct->BeginFrame(kBackdrop);
+        direct->DrawSprite(s);
+        renderer->BeginFrame(kBackdrop);
+        ASSERT_TRUE(renderer->BeginPicture(1, kSize, kSize));
+        renderer->DrawSprite(s);
+        renderer->EndPicture();
+        ASSERT_TRUE(renderer->DrawPicture(1, 0, 0));
+        const Difference d = Compare(Pixels(*direct), Pixels(*renderer));
+        // The renderer samples the nearest pixel, this smooths: only the edges differ.
+        EXPECT_LT(d.mean, 2.5) << "angle " << c.angle << (c.flipX ? " mirrored" : "") << (c.flipY ? " flipped" : "");
+        EXPECT_LT(d.farShare, 0.02) << "angle " << c.angle << (c.flipX ? " mirrored" : "") << (c.flipY ? " flipped" : "");
+    }
+}
+
 }  // namespace
 }  // namespace engine::platform
