@@ -129,8 +129,10 @@ def gen_lobby():
         wide_button("RunnerLockedButton", "Lobby_Runner", "5C6B73", (0, -160), "UI/icon_lock"),
         round_button("SettingsButton", "Windows/SettingsWindow/icon_settings", "90A4AE", 150, (-95, -100),
                      anchor=(1, 1), extra=[{"type": "SettingsButton"}]),
+        # The round buttons' labels share one size, so no label stands out in any language.
         obj("Row", rect((0.5, 0), (0.5, 0), (1000, 470), (0, 420)),
             {"type": "GridLayout", "cellSize": [200, 200], "spacing": [40, 70], "centerRows": True},
+            {"type": "BestFitGroup"},
             children=[
                 round_button("ManualButton", "UI/icon_manual", "7986CB", 170, (0, 0), label_key="Lobby_Manual"),
                 round_button("StoreButton", "UI/icon_store", "F06292", 170, (0, 0), label_key="Lobby_Store"),

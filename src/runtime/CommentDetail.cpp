@@ -7,6 +7,7 @@
 #include "level/DetailInfo.h"
 #include "localization/Localizing.h"
 #include "localization/Strings.h"
+#include "runtime/Game.h"
 
 TIBERON_COMPONENT(CommentDetail);
 
@@ -23,6 +24,9 @@ void CommentDetail::Start() {
     const bool left = kind == "l", right = kind == "r";
     if (engine::GameObject* o = leftObject.get()) o->SetActive(left);
     if (engine::GameObject* o = rightObject.get()) o->SetActive(right);
+    // A play that nothing draws (the tool's, the campaign check's) shows no words: it neither
+    // looks them up nor needs the string table loaded.
+    if (const Game* game = GetGame(); game && !game->visuals) return;
     RefreshText();
     languageChange_ = Localizing::OnLanguageChange().Add([this] { RefreshText(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // CommentDetail: a comment beside a node, on its left ("l") or right ("r") side, with the
-// localized text of its key, in the language of the moment.
+// localized text of its key, in the language of the moment (none in a play that draws nothing).
 #include <string>
 
 #include "engine/Connection.h"

@@ -42,6 +42,14 @@ TEST(PlayCommand, SameSeedSameBytes) {
                               .out);
 }
 
+TEST(PlayCommand, ALevelWithCommentsPlaysWithoutAWord) {
+    // Level 5 of the campaign carries a comment with its title: a play that draws nothing
+    // never looks its words up, so it has nothing to warn about.
+    ToolRun r = Play(std::string(TIBERON_TEST_DATA_DIR) + "/../../resources/Levels/Preset/Episode1/level_5.json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(PlayCommand, TapsAreAppliedAndTimeRunsOut) {
     ToolRun tapped = Play(Data("taps-level.json") + " --seed 1 --taps " + Data("taps.txt"));
     ASSERT_EQ(tapped.status, 0) << tapped.err;

@@ -30,7 +30,7 @@ void NullRenderDevice::DrawSliced(const Sliced& s) {
 }
 
 void NullRenderDevice::DrawText(const Text& t) {
-    calls_.push_back({Call::Kind::Text, std::string(t.text), t.box, t.color, t.angle});
+    calls_.push_back({Call::Kind::Text, std::string(t.text), t.box, t.color, t.angle, t.pixelSize});
 }
 
 void NullRenderDevice::FillRect(const Rect& r, const Color& c) {

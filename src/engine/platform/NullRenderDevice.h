@@ -19,6 +19,7 @@ public:
         Rect rect;          // sprite rectangle before rotation, or text box
         Color color;
         float angle = 0.0f;
+        float pixelSize = 0.0f;  // of a text
     };
 
     NullRenderDevice(int width = 1080, int height = 1920) : width_(width), height_(height) {}

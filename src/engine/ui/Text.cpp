@@ -7,22 +7,22 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
+#include "engine/ui/BestFitGroup.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
 
 TIBERON_COMPONENT(Text);
 
-void Text::DrawGraphic(const UiDrawContext& ctx) {
-    if (text.empty()) return;
+bool Text::Prepare(const UiDrawContext& ctx, platform::RenderDevice::Text& t) const {
+    if (text.empty()) return false;
     platform::RenderDevice::Sprite r;
-    if (!DeviceRect(ctx, r)) return;
-    platform::RenderDevice::Text t;
+    if (!DeviceRect(ctx, r)) return false;
     t.text = text;
     t.font = font;
     float k = ctx.devicePerWorld() * std::fabs(gameObject()->lossyScale().y);
     t.pixelSize = fontSize * k;
-    if (!(t.pixelSize >= 1.0f) || t.pixelSize > 2048.0f) return;
+    if (!(t.pixelSize >= 1.0f) || t.pixelSize > 2048.0f) return false;
     t.box = {r.pivot.x - r.pivotX * r.width, r.pivot.y - r.pivotY * r.height, r.width, r.height};
     t.align = HorizontalAlign(alignment);
     t.valign = VerticalAlign(alignment);
@@ -38,6 +38,19 @@ void Text::DrawGraphic(const UiDrawContext& ctx) {
             t.pixelSize = std::max(smallest, std::floor(t.pixelSize * 0.9f));
         }
     }
+    return true;
+}
+
+float Text::FitPixelSize(const UiDrawContext& ctx) const {
+    platform::RenderDevice::Text t;
+    return Prepare(ctx, t) ? t.pixelSize : 0.0f;
+}
+
+void Text::DrawGraphic(const UiDrawContext& ctx) {
+    platform::RenderDevice::Text t;
+    if (!Prepare(ctx, t)) return;
+    if (bestFit)
+        if (const auto* group = gameObject()->GetComponentInParent<BestFitGroup>()) t.pixelSize = group->PixelSizeFor(*this, ctx);
     ctx.device().DrawText(t);
 }
 
