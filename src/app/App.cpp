@@ -15,6 +15,7 @@
 #include "localization/Strings.h"
 #include "profile/Profile.h"
 #include "social/SocialManager.h"
+#include "ui/MessageDialog.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
@@ -63,7 +64,9 @@ void App::OnEnable() {
     ScenesManager::LoadScene(options_.firstScene.empty() ? std::string("SplashScreen") : options_.firstScene, true);
 }
 
-void App::OnSaveFailed(const std::string&) { WindowsManager::ShowError(Strings::Text("SaveFailed_Message")); }
+void App::OnSaveFailed(const std::string&) {
+    if (MessageDialog* dialog = WindowsManager::ShowError(Strings::Text("SaveFailed_Message"))) dialog->kind = MessageDialog::Kind::Storage;
+}
 
 void App::OnDestroy() {
     if (instance_.get() == this) instance_.Reset();

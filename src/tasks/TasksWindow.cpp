@@ -23,6 +23,7 @@
 #include "tasks/PlayTasks.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/MenuScenes.h"
+#include "ui/MessageDialog.h"
 #include "ui/ScenesManager.h"
 #include "ui/WindowsManager.h"
 
@@ -368,7 +369,8 @@ void TasksWindow::OnShareButtonClick() {
         shown += code[i];
         if (code[i] == '-' && ++groups % 3 == 0) shown += '\n';
     }
-    WindowsManager::ShowMessage(Strings::Format("TasksWindow_CodeCopied", shown));
+    if (MessageDialog* dialog = WindowsManager::ShowMessage(Strings::Format("TasksWindow_CodeCopied", shown)))
+        dialog->kind = MessageDialog::Kind::Clipboard;
 }
 
 bool TasksWindow::LevelReachable() {

@@ -14,8 +14,8 @@
 TIBERON_COMPONENT(MessageDialog);
 
 namespace {
-constexpr std::array<const char*, 9> kKindNames = {"Question", "Lock", "NoInternet", "NoAds", "GDPR",
-                                                   "Skip", "Charge", "Debugger", "Rate"};
+constexpr std::array<const char*, 11> kKindNames = {"Question", "Lock",  "NoInternet", "NoAds",   "GDPR",     "Skip",
+                                                    "Charge",   "Debugger", "Rate",   "Storage", "Clipboard"};
 }  // namespace
 
 std::string MessageDialog::KindName(Kind kind) {
@@ -72,6 +72,11 @@ void MessageDialog::AddMessageTraceField(const engine::Text* message, engine::Tr
         fields["text"] = message->text;
 }
 
+void MessageDialog::AddTraceFields(engine::Trace::Fields& fields) const {
+    AddMessageTraceField(message.get(), fields);
+    fields["kind"] = KindName(kind);
+}
+
 void MessageDialog::SetMessageKey(engine::Text* message, const std::string& key) {
     if (!message) return;
     auto* localized = message->gameObject()->GetComponent<LocalizedText>();
@@ -86,7 +91,7 @@ std::string MessageDialog::FillOpened(engine::Text* message, Kind& kind, const e
         bool found = false;
         for (size_t i = 0; i < kKindNames.size() && !found; ++i)
             if (KindName(static_cast<Kind>(i)) == name) kind = static_cast<Kind>(i), found = true;
-        if (!found) return "kind=" + name + ": no such kind (question, lock, nointernet, noads, gdpr, skip, charge, debugger, rate)";
+        if (!found) return "kind=" + name + ": no such kind (question, lock, nointernet, noads, gdpr, skip, charge, debugger, rate, storage, clipboard)";
     }
     if (!message) return {};
     if (r.Has("key")) {

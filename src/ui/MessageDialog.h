@@ -19,7 +19,11 @@
 
 class MessageDialog : public PartsWindow {
 public:
-    enum class Kind { Question = 0, Lock = 1, NoInternet = 2, NoAds = 3, GDPR = 4, Skip = 5, Charge = 6, Debugger = 7, Rate = 8 };
+    // Storage: a save that could not be written; Clipboard: something put on the clipboard.
+    enum class Kind {
+        Question = 0, Lock = 1, NoInternet = 2, NoAds = 3, GDPR = 4, Skip = 5, Charge = 6, Debugger = 7, Rate = 8,
+        Storage = 9, Clipboard = 10
+    };
 
     engine::CallbackList<> OnOk;
     engine::Ref<engine::Image> icon;
@@ -45,7 +49,8 @@ public:
     static std::string FillOpened(engine::Text* message, Kind& kind, const engine::OpenableWindows::Request& request);
     // The trace names a dialog's message by its string key, or by its text when it has none.
     static void AddMessageTraceField(const engine::Text* message, engine::Trace::Fields& fields);
-    void AddTraceFields(engine::Trace::Fields& fields) const override { AddMessageTraceField(message.get(), fields); }
+    // The message's key or text, and the kind its icon shows.
+    void AddTraceFields(engine::Trace::Fields& fields) const override;
 
 protected:
     void Awake() override;

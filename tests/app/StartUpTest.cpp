@@ -176,5 +176,10 @@ TEST_F(StartUpTest, AFailedSaveIsToldToThePlayer) {
     Frames(40);
     EXPECT_FALSE(WindowsManager::isAllWindowsClosed());
     EXPECT_EQ(WindowsManager::openedWindowsCount(), 1);
+    // An error of its own kind: a disk that could not be written, not a lost connection.
+    auto* dialog = dynamic_cast<MessageDialog*>(WindowsManager::GetOpenedWindow("ErrorDialog"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->icon.get(), nullptr);
+    EXPECT_EQ(dialog->icon->sprite, "Windows/MessageDialog/storage_icon");
 }
 }  // namespace

@@ -59,6 +59,10 @@ TEST_F(ReplayScriptTest, ShareTracesACodeTheToolReplaysAndWatchPlaysTheWinAgain)
     for (const auto& l : lines)
         if (l.value("event", "") == "replay") code = l.value("code", "");
     ASSERT_FALSE(code.empty()) << out_;
+    // The code shows in a notice with the clipboard's icon.
+    testsupport::ExpectInOrder(lines,
+                               {R"({"event":"replay"})", R"({"event":"window","name":"MessageDialog","shown":true,"kind":"clipboard"})"},
+                               out_);
     const auto plays = Plays(lines);
     ASSERT_EQ(plays.size(), 4u) << out_;
     const nlohmann::ordered_json played = Report(plays[1]);

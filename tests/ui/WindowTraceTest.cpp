@@ -57,9 +57,10 @@ TEST_F(WindowTraceTest, ShownAtTheFramesEndWithWhatTheCallerSetThenReadyThenHidd
     // caller filled the dialog in.
     EXPECT_TRUE(trace.lines.empty());
     dialog->SetMessage("Level saved");
+    dialog->kind = MessageDialog::Kind::Storage;
     Frames(1);
     ASSERT_EQ(trace.lines.size(), 2u);
-    EXPECT_EQ(trace.lines[0], R"("event":"window","name":"MessageDialog","shown":true,"text":"Level saved"})");
+    EXPECT_EQ(trace.lines[0], R"("event":"window","name":"MessageDialog","shown":true,"text":"Level saved","kind":"storage"})");
     EXPECT_EQ(trace.lines[1].rfind(R"("event":"ready","name":"MessageDialog","widgets":[{"name":"OkButton","rect":[)", 0), 0u)
         << trace.lines[1];
     dialog->Close();
