@@ -506,10 +506,11 @@ void SdlRenderDevice::DrawSprite(const Sprite& s) {
 }
 
 bool SdlRenderDevice::ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4],
-                                         const int sy[4], const int dx[4], const int dy[4], bool centre) {
+                                         const int sy[4], const int dx[4], const int dy[4], bool centre, int orientation) {
     const std::uint32_t rgb = (static_cast<std::uint32_t>(col.r) << 16) | (static_cast<std::uint32_t>(col.g) << 8) | col.b;
-    const TextureCache::Entry img = textures_->GetStepImage(picture, width, height, rgb);
-    if (!img.image || img.width != width || img.height != height) return false;
+    const TextureCache::Entry img = textures_->GetStepImage(picture, width, height, rgb, orientation);
+    const bool odd = (orientation >> 2) & 1;
+    if (!img.image || img.width != (odd ? height : width) || img.height != (odd ? width : height)) return false;
     pixman_image_t* mask = AlphaMask(col.a);
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
     for (int j = 0; j < 3; ++j)
@@ -722,6 +723,61 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
                 SDL_RenderCopy(renderer_, e.texture, &src, &dst);
             }
         return;
+    }
+    const float quarters = s.angle / 90.0f;
+    if (frame_ && !onLayer_ && std::fabs(quarters - std::round(quarters)) < 1e-4f) {
+        // Turned by quarters (a path going up or back) or mirrored: the nine pieces of the
+        // picture turned the same way, its borders going round with it, each stretched straight
+        // into the frame as an upright one's are.
+        const int turns = ((static_cast<int>(std::lround(quarters)) % 4) + 4) % 4;
+        const int orientation = (s.flipX ? 1 : 0) | (s.flipY ? 2 : 0) | (turns << 2);
+        const bool odd = turns % 2 == 1;
+        // Borders in picture pixels (left, top, right, bottom): mirrored, then turned clockwise
+        // (the left border comes to the top).
+        float b[4] = {s.flipX ? br : bl, s.flipY ? bb : bt, s.flipX ? bl : br, s.flipY ? bt : bb};
+        for (int i = 0; i < turns; ++i) {
+            const float left = b[3];
+            b[3] = b[2];
+            b[2] = b[1];
+            b[1] = b[0];
+            b[0] = left;
+        }
+        const float width = odd ? s.height : s.width, height = odd ? s.width : s.height;  // on the screen
+        const float nw = odd ? natural.y : natural.x, nh = odd ? natural.x : natural.y;
+        const int iw = odd ? e.height : e.width, ih = odd ? e.width : e.height;  // the turned step's size
+        float l = b[0] * scale, t = b[1] * scale, r = b[2] * scale, d = b[3] * scale;
+        if (l + r > width && l + r > 0.0f) {
+            const float k = width / (l + r);
+            l *= k;
+            r *= k;
+        }
+        if (t + d > height && t + d > 0.0f) {
+            const float k = height / (t + d);
+            t *= k;
+            d *= k;
+        }
+        // The turned rectangle's top left on the screen; its edges fall on whole pixels as the
+        // renderer's triangles put them (rounded down), so a path looks as it did drawn so.
+        float left = 1e30f, top = 1e30f;
+        const float rad = turns * static_cast<float>(M_PI) / 2.0f, cs = std::round(std::cos(rad)), sn = std::round(std::sin(rad));
+        for (float lx : {-s.pivotX * s.width, (1.0f - s.pivotX) * s.width})
+            for (float ly : {-s.pivotY * s.height, (1.0f - s.pivotY) * s.height}) {
+                left = std::min(left, s.pivot.x + lx * cs - ly * sn);
+                top = std::min(top, s.pivot.y + lx * sn + ly * cs);
+            }
+        const float px[4] = {0.0f, l, width - r, width}, py[4] = {0.0f, t, height - d, height};
+        const float qx[4] = {0.0f, b[0] * iw / nw, iw - b[2] * iw / nw, static_cast<float>(iw)};
+        const float qy[4] = {0.0f, b[1] * ih / nh, ih - b[3] * ih / nh, static_cast<float>(ih)};
+        int dx[4], dy[4], sx[4], sy[4];
+        for (int i = 0; i < 4; ++i) {
+            dx[i] = static_cast<int>(std::floor(left + px[i]));
+            dy[i] = static_cast<int>(std::floor(top + py[i]));
+            sx[i] = static_cast<int>(std::lround(qx[i]));
+            sy[i] = static_cast<int>(std::lround(qy[i]));
+        }
+        const float border[4] = {bl, bt, br, bb};
+        const bool centre = sl.fillCenter && !textures_->ClearCentre(s.picture, border);
+        if (ScaledPiecesInFrame(s.picture, e.width, e.height, col, sx, sy, dx, dy, centre, orientation)) return;
     }
     float rad = s.angle * static_cast<float>(M_PI) / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);

@@ -90,11 +90,12 @@ private:
     // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
     // inside the clip, its alpha multiplied by `alpha`.
     void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
-    // The pieces of a nine-slice (from the picture at width x height, piece edges sx, sy, placed
-    // at dx, dy), each stretched by pixman straight into the offscreen frame; false when the
-    // picture cannot be had in memory.
+    // The pieces of a nine-slice (from the picture at width x height, turned by `orientation`
+    // as TextureCache's, piece edges sx, sy in the turned picture, placed at dx, dy), each
+    // stretched by pixman straight into the offscreen frame; false when the picture cannot be
+    // had in memory.
     bool ScaledPiecesInFrame(std::string_view picture, int width, int height, const SDL_Color& col, const int sx[4], const int sy[4],
-                             const int dx[4], const int dy[4], bool centre);
+                             const int dx[4], const int dy[4], bool centre, int orientation = 0);
     // The `src` part of a premultiplied image stretched (smoothly) over dst of the frame,
     // inside the clip, through `mask` (an alpha) when there is one.
     void StretchInFrame(pixman_image* image, const SDL_Rect& src, const SDL_Rect& dst, pixman_image* mask);

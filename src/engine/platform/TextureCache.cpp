@@ -845,16 +845,17 @@ TextureCache::Entry TextureCache::GetImageNear(std::string_view picture, int wid
     return e;
 }
 
-TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb) {
+TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb,
+                                              int orientation) {
     Picture* p = ImageSource(picture, width, height);
     if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = ImageKey(width, height, rgb, 0);
+    const std::string key = ImageKey(width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     const std::size_t need = static_cast<std::size_t>(width) * height * 4u;
     while (exactBytes_ + need > kMaxExactBytes)
         if (!EvictOldest()) return {};
-    return MakeImage(*p, key, width, height, rgb, 0);
+    return MakeImage(*p, key, width, height, rgb, orientation);
 }
 
 TextureCache::Entry TextureCache::MakeImage(Picture& picture, const std::string& key, int width, int height, std::uint32_t rgb,

@@ -98,10 +98,10 @@ public:
     static constexpr int kChangingSizes = 4;
     // The nearest power of 2^(1/16) to a size, clamped to 4..4096.
     static int FineStep(float pixels);
-    // GetImage (upright) for a size step of the picture, the image a nine-slice growing every
-    // frame is stretched from: made when asked even over the budget of new rasterisations, as a
-    // step is made once and then kept.
-    Entry GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb);
+    // GetImage for a size step of the picture, the image a nine-slice growing every frame (or
+    // turned by quarters, `orientation` as GetExactTinted's) is stretched from: made when asked
+    // even over the budget of new rasterisations, as a step is made once and then kept.
+    Entry GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
     // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
     // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
     // caller draws the nine pieces itself. With `steadyOnly` it is composed only once the same

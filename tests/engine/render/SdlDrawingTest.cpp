@@ -78,8 +78,8 @@ TEST_F(SdlDrawingTest, TintMultipliesThePicture) {
     EXPECT_NEAR(static_cast<int>(mixed & 255), 128, 2);
 }
 
-// Quarter turns take a baked texture, other angles triangles: the head must point the same
-// way either way (clockwise on screen).
+// Quarter turns take a baked picture, other angles a turned copy: the head must point the same
+// way either way (clockwise on screen), mirrored or not.
 TEST_F(SdlDrawingTest, TurnedSpritesPointWhereTheAngleSays) {
     struct Case {
         float angle;
@@ -98,6 +98,11 @@ TEST_F(SdlDrawingTest, TurnedSpritesPointWhereTheAngleSays) {
     device->DrawSprite(mirrored);
     EXPECT_EQ(Pixel(60, 100), 0xFFFFFFu);
     EXPECT_EQ(Pixel(140, 100), 0x000000u);
+    mirrored.angle = 45;  // mirrored first, then turned: up and to the left
+    device->BeginFrame(Color::Black());
+    device->DrawSprite(mirrored);
+    EXPECT_EQ(Pixel(72, 72), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(128, 128), 0x000000u);
 }
 
 // A see-through copy keeps its alpha whether it is upright, turned by quarters, mirrored or
@@ -380,6 +385,55 @@ TEST_F(SdlDrawingTest, TiledShapesAcrossTheWholeTileMeetTheirNeighbours) {
         }
     }
   }
+}
+
+// A nine-slice turned by quarters or mirrored (a path going up or back) is the upright one turned:
+// its borders go round with it, and its picture's shadow stays on the side it was turned to.
+TEST_F(SdlDrawingTest, SlicedPicturesTurnedByQuartersAreTheUprightOneTurned) {
+    platform::RenderDevice::Sprite panel;
+    panel.picture = "UI/panel";  // white, with a shadow below
+    panel.pivot = {100, 100};
+    panel.width = 150;
+    panel.height = 70;
+    auto frame = [&](float angle, bool flipX) {
+        platform::RenderDevice::Sprite s = panel;
+        s.angle = angle;
+        s.flipX = flipX;
+        device->BeginFrame(Color::Black());
+        device->DrawSliced(platform::RenderDevice::Sliced::Of(s, 60, 40, 20, 20, 0.5f));  // borders of four sizes
+        std::vector<std::uint32_t> px;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) px.push_back(Pixel(x, y));
+        return px;
+    };
+    const auto upright = frame(0, false);
+    struct Case {
+        float angle;
+        bool flipX;
+        int (*fromX)(int x, int y);  // the upright frame's pixel that lands on (x, y)
+        int (*fromY)(int x, int y);
+    } cases[] = {
+        {90, false, [](int, int y) { return y; }, [](int x, int) { return 199 - x; }},
+        {180, false, [](int x, int) { return 199 - x; }, [](int, int y) { return 199 - y; }},
+        {-90, false, [](int, int y) { return 199 - y; }, [](int x, int) { return x; }},
+        {0, true, [](int x, int) { return 199 - x; }, [](int, int y) { return y; }},
+    };
+    for (const Case& c : cases) {
+        const auto turned = frame(c.angle, c.flipX);
+        int visible = 0, differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const std::uint32_t want = upright[static_cast<size_t>(c.fromY(x, y)) * 200 + c.fromX(x, y)];
+                const std::uint32_t got = turned[static_cast<size_t>(y) * 200 + x];
+                visible += want != 0;
+                int most = 0;
+                for (int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(int((want >> shift) & 255) - int((got >> shift) & 255)));
+                differing += most > 40;
+            }
+        EXPECT_GT(visible, 8000) << c.angle;
+        EXPECT_LT(differing, visible / 50) << "angle " << c.angle << (c.flipX ? ", mirrored" : "");
+    }
 }
 
 // A picture that fades (an alpha group over a backdrop) keeps one texture whatever its alpha,
