@@ -14,10 +14,13 @@
 
 class Info {
 public:
-    // The built-in template of every new custom level.
+    // The built-in template of every new custom level: a begin node with one open link, and
+    // three tasks the editor cannot change, each of which the level's first plain run to an end
+    // meets (run under 100, battery above 50, under a minute), so a new level never asks for
+    // what it has not got (bits with no wave to bring them).
     static constexpr std::string_view kEditorLevelTemplate =
-        "{\"tsk\":[{\"t\":\"cb\",\"c\":\"=\",\"v\":3},{\"t\":\"bl\",\"c\":\">\",\"v\":50},{\"t\":\"mw\",\"c\":\"<\","
-        "\"v\":100}],\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[{\"id\":1,\"t\":\"b\",\"x\":0,\"y\":0,\"nxt\":[{"
+        "{\"tsk\":[{\"t\":\"mw\",\"c\":\"<\",\"v\":100},{\"t\":\"bl\",\"c\":\">\",\"v\":50},{\"t\":\"pt\",\"c\":\"<\","
+        "\"v\":60}],\"mr\":1,\"rtn\":[{\"id\":1,\"b\":1,\"nod\":[{\"id\":1,\"t\":\"b\",\"x\":0,\"y\":0,\"nxt\":[{"
         "\"id\":0,\"e\":\"a\"}]}]}]}";
 
     // Loads "skins", "Levels/preset", "Levels/strong" and "Levels/runner" in that order from

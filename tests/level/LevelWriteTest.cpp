@@ -12,11 +12,11 @@
 using leveltest::MustParse;
 using leveltest::OneNodeLevel;
 
-TEST(LevelWriteTest, TemplateWritesTheThirteenLinesOfThePart) {
+TEST(LevelWriteTest, TemplateWritesItsThirteenLines) {
     const std::vector<std::string> lines = {
         "{",
         "\"id\":\"\",",
-        "\"tsk\":[{\"t\":\"cb\",\"c\":\"=\",\"v\":3},{\"t\":\"bl\",\"c\":\">\",\"v\":50},{\"t\":\"mw\",\"c\":\"<\",\"v\":100}],",
+        "\"tsk\":[{\"t\":\"mw\",\"c\":\"<\",\"v\":100},{\"t\":\"bl\",\"c\":\">\",\"v\":50},{\"t\":\"pt\",\"c\":\"<\",\"v\":60}],",
         "\"mr\":1,",
         "\"rtn\":[",
         "{\"id\":1,\"b\":1,",
@@ -40,14 +40,14 @@ TEST(LevelWriteTest, TemplateWritesTheThirteenLinesOfThePart) {
     EXPECT_EQ(leveltest::ReadFixture("template.json"), Info::kEditorLevelTemplate);
 }
 
-TEST(LevelWriteTest, TemplateRecordsAreThoseOfThePart) {
+TEST(LevelWriteTest, TemplateRecordsAreABeginNodeAndThreeTasks) {
     auto level = Info::GetEditorLevel();
     ASSERT_EQ(level->tasks.size(), 3u);
-    EXPECT_EQ(level->tasks[0]->type, TaskType::CollectBits);
-    EXPECT_EQ(level->tasks[0]->compare, CompareType::Equal);
-    EXPECT_FLOAT_EQ(level->tasks[0]->value, 3);
+    EXPECT_EQ(level->tasks[0]->type, TaskType::MoveWay);
+    EXPECT_EQ(level->tasks[0]->compare, CompareType::Less);
+    EXPECT_FLOAT_EQ(level->tasks[0]->value, 100);
     EXPECT_EQ(level->tasks[1]->type, TaskType::BatteryLevel);
-    EXPECT_EQ(level->tasks[2]->compare, CompareType::Less);
+    EXPECT_EQ(level->tasks[2]->type, TaskType::PlayTime);
     ASSERT_NE(level->mainRoutine, nullptr);
     ASSERT_NE(level->mainRoutine->beginNode, nullptr);
     EXPECT_EQ(level->mainRoutine->beginNode->type, NodeType::Begin);

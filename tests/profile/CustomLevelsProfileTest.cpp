@@ -59,7 +59,7 @@ TEST_F(CustomLevelsProfileTest, ContentIsStoredAndLoaded) {
     EXPECT_EQ(Stored(key), level->info()->GetJSON());
     EXPECT_NE(Stored(key).find("\"id\":\"1\""), std::string::npos);
     EXPECT_EQ(level->info()->tasks.size(), 3u);
-    EXPECT_EQ(level->tasks()[0]->info().compare, CompareType::Equal);  // template's "collect exactly 3"
+    EXPECT_EQ(level->tasks()[0]->info().type, TaskType::MoveWay);  // the template's "run under 100"
 
     level->info()->mainRoutineId = 1;
     level->info()->routines.clear();

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "level/Info.h"
 #include "runtime/ActionNode.h"
 #include "RuntimeTestSupport.h"
 
@@ -136,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class HeadlessPlayTest : public runtimetest::PlayTest {};
+
+TEST_F(HeadlessPlayTest, ANewEditorLevelLedStraightToAnEndMeetsEveryTask) {
+    // The editor's first step on a new level: an end node a few units below the begin node,
+    // on its open link.
+    std::string level(Info::kEditorLevelTemplate);
+    const std::string open = R"("nxt":[{"id":0,"e":"a"}]})";
+    const size_t at = level.find(open);
+    ASSERT_NE(at, std::string::npos);
+    level.replace(at, open.size(), R"("nxt":[{"id":2,"e":"a"}]},{"id":2,"t":"e","x":0,"y":4,"nxt":[]})");
+    Start(level);
+    play->Run();
+    EXPECT_EQ(play->outcome(), HeadlessPlay::Outcome::Win);
+    const auto tasks = play->JudgeTasks();
+    EXPECT_EQ(tasks.size(), 3u);
+    for (const auto& t : tasks) EXPECT_TRUE(t.met) << t.code << " " << t.value;
+}
 
 TEST_F(HeadlessPlayTest, UnparsableFactorsAreNeutralAndTheEmitSoundStillPlays) {
     Start(Fixture("bad-speed.json"));
