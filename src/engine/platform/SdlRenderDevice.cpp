@@ -159,6 +159,7 @@ int SdlRenderDevice::height() const {
 void SdlRenderDevice::BeginFrame(const Color& clear, bool clearScreen) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
+    drawnSinceBegin_ = false;
     // The clear waits for the first draw: a backdrop that covers the screen opaquely makes it
     // needless (on the software renderer a clear costs as much as a full-screen copy).
     SDL_Color c = ToSdl(clear);
@@ -408,6 +409,7 @@ bool SdlRenderDevice::TurnedInFrame(const Sprite& s, const SDL_Color& col, std::
 
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
     if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
+    Touch(SpriteBounds(s));
     bool whole = s.source.x == 0.0f && s.source.y == 0.0f && s.source.width == 1.0f && s.source.height == 1.0f;
     if (!whole && !(s.source.width > 0.0f && s.source.height > 0.0f)) return;
     // A picture of one colour, upright (or turned by half turns): a filled rectangle.
@@ -613,6 +615,7 @@ void SdlRenderDevice::StretchInFrame(pixman_image* image, const SDL_Rect& src, c
 void SdlRenderDevice::DrawSliced(const Sliced& sl) {
     const Sprite& s = sl.sprite;
     if (!Drawable(s.width, s.height, s.color) || !MayShow(s)) return;
+    Touch(SpriteBounds(s));
     BeforeDraw();
     Vector3 natural = textures_->NaturalSize(s.picture);
     if (natural.x <= 0.0f || natural.y <= 0.0f) return;
@@ -809,6 +812,7 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
 
 void SdlRenderDevice::DrawTiled(const Sprite& s, float tileW, float tileH) {
     if (!Drawable(s.width, s.height, s.color) || !(tileW > 0.5f) || !(tileH > 0.5f)) return;
+    Touch(SpriteBounds(s));
     if (std::fmod(s.angle, 360.0f) != 0.0f || s.flipX || s.flipY) {
         RenderDevice::DrawTiled(s, tileW, tileH);
         return;
@@ -934,6 +938,12 @@ void SdlRenderDevice::DrawText(const Text& t) {
     else if (t.align == TextAlign::Right) x += t.box.width - w;
     if (t.valign == TextVAlign::Middle) y += (t.box.height - h) * 0.5f;
     else if (t.valign == TextVAlign::Bottom) y += t.box.height - h;
+    if (t.angle == 0.0f) {
+        Touch(SDL_Rect{static_cast<int>(std::floor(x)) - 2, static_cast<int>(std::floor(y)) - 2, static_cast<int>(std::ceil(w)) + 5,
+                       static_cast<int>(std::ceil(h)) + 5});
+    } else {
+        Touch(SDL_Rect{0, 0, width(), height()});
+    }
     if (e.mask && frame_ && !onLayer_ && t.angle == 0.0f) {
         // Its colour through its coverage, straight into the offscreen frame.
         const SDL_Color k = ToSdl(t.color);
@@ -968,6 +978,7 @@ void SdlRenderDevice::FillRect(const Rect& r, const Color& c) {
     SDL_FRect f{r.x, r.y, r.width, r.height};
     const SDL_Rect whole{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                          static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    Touch(SDL_Rect{whole.x - 1, whole.y - 1, whole.w + 3, whole.h + 3});
     BeforeDraw(k.a == 255 ? &whole : nullptr);
     if (k.a < 255 && frame_ && !onLayer_) {
         // A see-through fill (a dim over the screen) blended by pixman straight into the
@@ -1010,6 +1021,11 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 
 void SdlRenderDevice::Present() {
     BeforeDraw();
+    // What this frame drew over its layer is what the next one restores.
+    restorable_ = tracking_;
+    tracking_ = false;
+    lastTouched_.swap(touched_);
+    touched_.clear();
     SDL_RenderPresent(renderer_);
     // Offscreen layers not drawn for a while (a runner's camera never holds still) go.
     if ((presented_ + 1) % 60 == 0)
@@ -1080,6 +1096,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
+    ++l.serial;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -1087,7 +1104,48 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     return true;
 }
 
+SDL_Rect SdlRenderDevice::SpriteBounds(const Sprite& s) {
+    float x0 = s.pivot.x - s.pivotX * s.width, y0 = s.pivot.y - s.pivotY * s.height, x1 = x0 + s.width, y1 = y0 + s.height;
+    if (std::fmod(s.angle, 360.0f) != 0.0f) {
+        // Turned: the circle about the pivot that holds every corner.
+        const float dx = std::max(s.pivotX, 1.0f - s.pivotX) * s.width, dy = std::max(s.pivotY, 1.0f - s.pivotY) * s.height;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        x0 = s.pivot.x - r, y0 = s.pivot.y - r, x1 = s.pivot.x + r, y1 = s.pivot.y + r;
+    }
+    // Two pixels of margin for rounding and smoothing.
+    const float big = 1e7f;
+    x0 = std::clamp(x0, -big, big), y0 = std::clamp(y0, -big, big), x1 = std::clamp(x1, -big, big), y1 = std::clamp(y1, -big, big);
+    const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+}
+
+void SdlRenderDevice::Touch(SDL_Rect r) {
+    drawnSinceBegin_ = true;
+    if (!tracking_ || onLayer_ || screenFrame_ || drawingPicture_) return;
+    SDL_Rect from = r;
+    if (!CutToFrame(from, r)) return;
+    // Touching or overlapping places are kept as one; past a few dozen, all are one.
+    for (auto it = touched_.begin(); it != touched_.end();) {
+        const SDL_Rect& o = *it;
+        if (r.x <= o.x + o.w && o.x <= r.x + r.w && r.y <= o.y + o.h && o.y <= r.y + r.h) {
+            SDL_Rect u;
+            SDL_UnionRect(&r, &o, &u);
+            r = u;
+            it = touched_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    touched_.push_back(r);
+    if (touched_.size() > 32) {
+        SDL_Rect u = touched_.front();
+        for (const SDL_Rect& o : touched_) SDL_UnionRect(&u, &o, &u);
+        touched_.assign(1, u);
+    }
+}
+
 void SdlRenderDevice::StandIn(Layer& l) {
+    ++l.serial;
     screenFrame_ = frame_;
     screenPixels_ = surface_->pixels;
     frame_ = l.image;
@@ -1114,6 +1172,7 @@ bool SdlRenderDevice::ResumeLayer(int id) {
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
+    ++l.serial;
     return true;
 }
 
@@ -1157,7 +1216,29 @@ void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     Layer& l = it->second;
     l.lastDrawn = presented_;
     const SDL_Rect whole{0, 0, l.width, l.height};
+    // The frame's first draw, the same layer as the last frame began with: the frame still
+    // holds it except where the last frame drew over it, so only those places are restored.
+    const bool restore = frame_ && l.image && opaque && !drawnSinceBegin_ && !clipped_ && !onLayer_ && !screenFrame_ &&
+                         restorable_ && restoredLayer_ == id && restoredSerial_ == l.serial && l.width == surface_->w &&
+                         l.height == surface_->h;
+    if (!opaque) Touch(whole);
     BeforeDraw(opaque ? &whole : nullptr);
+    if (restore) {
+        SDL_RenderFlush(renderer_);
+        for (SDL_Rect r : lastTouched_) {
+            SDL_Rect from = r;
+            if (CutToFrame(from, r))
+                pixman_image_composite32(PIXMAN_OP_SRC, l.image, nullptr, frame_, r.x, r.y, 0, 0, r.x, r.y, r.w, r.h);
+        }
+    }
+    if (frame_ && l.image && opaque && !clipped_ && !onLayer_ && !screenFrame_) {
+        // From here on what is drawn over it is noted, for the next frame's restore.
+        tracking_ = true;
+        touched_.clear();
+        restoredLayer_ = id;
+        restoredSerial_ = l.serial;
+        if (restore) return;
+    }
     if (frame_ && l.image && !onLayer_ && !screenFrame_) {
         const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
         CompositeInFrame(l.image, opaque, whole, whole, static_cast<std::uint8_t>(std::lround(a * 255.0f)));
@@ -1241,6 +1322,7 @@ bool SdlRenderDevice::DrawPicture(std::uint64_t id, int x, int y) {
     BeforeDraw();
     if (frame_) {
         if (!p.image) return false;
+        Touch(SDL_Rect{x, y, p.width, p.height});
         SDL_RenderFlush(renderer_);
         pixman_image_composite32(PIXMAN_OP_OVER, p.image, nullptr, frame_, 0, 0, 0, 0, x, y, p.width, p.height);
         return true;

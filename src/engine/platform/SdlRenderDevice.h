@@ -132,6 +132,7 @@ private:
         std::vector<std::uint32_t> pixels;  // offscreen: the layer read back when drawn
         pixman_image* image = nullptr;
         std::uint64_t lastDrawn = 0;
+        std::uint64_t serial = 0;  // counts the times it was drawn into
     };
     std::unordered_map<int, Layer> layers_;
     Layer* drawingLayer_ = nullptr;
@@ -150,6 +151,20 @@ private:
     Picture* drawingPicture_ = nullptr;
     int premultipliedBlend_ = -1;  // SDL_BlendMode for premultiplied copies; 0 when there is none
     void FreePicture(Picture& p);
+    // The screen rectangle a sprite may touch (turned: the circle that holds it), with a margin.
+    static SDL_Rect SpriteBounds(const Sprite& s);
+    // Notes a part of the offscreen frame drawn over the layer it began with.
+    void Touch(SDL_Rect r);
+    // Offscreen, a frame that begins by copying a kept layer notes where it draws over it, so
+    // that the next frame, beginning with the same layer, restores only those places. The
+    // places noted in this frame and the last, whether the last frame began so, and with which
+    // layer (and how often that layer had been drawn into).
+    std::vector<SDL_Rect> touched_, lastTouched_;
+    bool tracking_ = false;
+    bool restorable_ = false;
+    bool drawnSinceBegin_ = false;  // anything drawn since BeginFrame
+    int restoredLayer_ = -1;
+    std::uint64_t restoredSerial_ = 0;
     // Offscreen: makes the layer's memory stand in for the frame while it is drawn.
     void StandIn(Layer& l);
     bool clearPending_ = false;

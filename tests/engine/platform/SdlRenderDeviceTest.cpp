@@ -211,5 +211,57 @@ TEST(SdlRenderDeviceTest, TurnedSpritesLandAsTheRenderersTurnedCopies) {
     }
 }
 
+// A frame that begins with the same kept layer as the last one only restores the places the
+// last frame drew over (a moving hero, a counter, a dim that came and went): every frame must
+// still be the layer with this frame's draws on it, as a device drawing it afresh makes it.
+TEST(SdlRenderDeviceTest, FramesOverAKeptLayerRestoreWhatTheLastFrameDrewOver) {
+    auto makeLayer = [](RenderDevice& device, float shade) {
+        ASSERT_TRUE(device.BeginLayer(1, kBackdrop));
+        device.FillRect(Rect(0, 0, kSize, kSize), kBackdrop);
+        RenderDevice::Sprite node;
+        node.picture = "UI/button_round";
+        node.pivot = {60, 60};
+        node.width = node.height = 70;
+        node.color = Color(shade, 1.0f, 1.0f);
+        device.DrawSprite(node);
+        device.EndLayer();
+    };
+    auto drawOver = [](RenderDevice& device, int frame) {
+        RenderDevice::Sprite hero;
+        hero.picture = "UI/hint_hand";
+        hero.pivot = {30.0f + 23.0f * frame, 120};
+        hero.width = 40;
+        hero.height = 53;
+        hero.angle = frame % 3 == 1 ? 25.0f * frame : 0.0f;  // now and then turned
+        device.DrawSprite(hero);
+        if (frame % 4 == 2) device.FillRect(Rect(0, 0, kSize, kSize), Color(0, 0, 0, 0.4f));  // a dim, one frame long
+        RenderDevice::Text counter;
+        counter.text = frame % 2 ? "12" : "3";
+        counter.font = "Fonts/DejaVuSans";
+        counter.pixelSize = 20;
+        counter.box = Rect(150.0f - 9.0f * frame, 10, 40, 24);
+        device.DrawText(counter);
+    };
+    auto kept = Offscreen();
+    ASSERT_NE(kept, nullptr);
+    for (int frame = 0; frame < 8; ++frame) {
+        // The layer is made anew now and then (the scene below changed).
+        const float shade = frame < 5 ? 1.0f : 0.5f;
+        if (frame == 0 || frame == 5) makeLayer(*kept, shade);
+        kept->BeginFrame(kBackdrop, false);
+        kept->DrawLayer(1, true);
+        drawOver(*kept, frame);
+        const auto px = Pixels(*kept);
+        kept->Present();
+        auto fresh = Offscreen();
+        ASSERT_NE(fresh, nullptr);
+        makeLayer(*fresh, shade);
+        fresh->BeginFrame(kBackdrop, false);
+        fresh->DrawLayer(1, true);
+        drawOver(*fresh, frame);
+        EXPECT_EQ(Compare(px, Pixels(*fresh)).largest, 0) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace engine::platform
