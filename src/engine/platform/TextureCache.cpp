@@ -801,11 +801,10 @@ TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int w
     const std::string key = ImageKey(width, height, rgb & 0xFFFFFFu, 0);
     if (!resizing || FindComposed(*p, key)) return GetImageNear(picture, width, height, rgb);
     // At or above the size, so that the image is only ever shrunk a little (never blurred
-    // by enlarging), and coarse, so that a part growing by a few percent a frame keeps it.
-    const int step = Bucket(static_cast<float>(std::max(width, height)));
-    const int w = width >= height ? step : std::max(1, static_cast<int>(std::lround(static_cast<double>(width) * step / height)));
-    const int h = width >= height ? std::max(1, static_cast<int>(std::lround(static_cast<double>(height) * step / width))) : step;
-    return GetStepImage(picture, w, h, rgb);
+    // by enlarging), and coarse, so that a part growing by a few percent a frame keeps it;
+    // each side on its own, so that a sprite squashed a little more every frame (a bit
+    // flattened as it is taken) keeps it too.
+    return GetStepImage(picture, Bucket(static_cast<float>(width)), Bucket(static_cast<float>(height)), rgb);
 }
 
 int TextureCache::FineStep(float pixels) {

@@ -80,8 +80,8 @@ public:
     bool Recolouring(std::string_view picture, int width, int height, std::uint32_t rgb);
     // GetImage (upright), except while the picture is drawn at a size it was not drawn at in
     // the frame before though it was drawn then (a sprite growing as it appears) and that size
-    // has no image yet: then the image of the size's bucket (Bucket of its larger side, the
-    // same shape), for the caller to shrink to width x height, so that a size shown for a frame
+    // has no image yet: then the image of the size's bucket (Bucket of each side), for the
+    // caller to shrink to width x height, so that a size shown for a frame
     // or two is never rasterised. Once the size holds for a frame, GetImageNear's image.
     Entry GetImageOrStep(std::string_view picture, int width, int height, std::uint32_t rgb);
     // GetImage for a sprite whose drawn size may keep changing (a zooming camera): the exact size

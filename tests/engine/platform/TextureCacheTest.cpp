@@ -51,6 +51,25 @@ TEST(TextureCacheTest, ASizeThatKeepsChangingIsMadeAtFewStepsThenExactlyOnceItHo
     EXPECT_EQ(held.height, 93);
 }
 
+TEST(TextureCacheTest, ASpriteSquashedMoreEveryFrameReusesAFewImages) {
+    auto device = Offscreen();
+    ASSERT_NE(device, nullptr);
+    TextureCache& cache = device->textures();
+    // A bit flattened as it is taken: as wide, two pixels lower every frame.
+    std::set<std::pair<int, int>> made;
+    for (int frame = 0; frame < 40; ++frame) {
+        const int height = 90 - 2 * frame;
+        const TextureCache::Entry e = cache.GetImageOrStep("Game/Skin1/Characters/bit_1", 90, height, 0xFFFFFF);
+        ASSERT_NE(e.image, nullptr) << "frame " << frame;
+        // Never smaller than asked: the caller only ever shrinks it into place.
+        EXPECT_GE(e.width, 90);
+        EXPECT_GE(e.height, height);
+        made.insert({e.width, e.height});
+        cache.EndFrame();
+    }
+    EXPECT_LE(made.size(), 8u);
+}
+
 TEST(TextureCacheTest, APictureThatHoldsItsSizeIsMadeExactlyAtOnce) {
     auto device = Offscreen();
     ASSERT_NE(device, nullptr);
