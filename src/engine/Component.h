@@ -55,7 +55,7 @@ public:
 
     // Made on first use: most components are never watched by a handle.
     std::weak_ptr<ObjectLife> lifeToken() const {
-        if (!life_) life_ = std::make_shared<ObjectLife>();
+        if (!life_) life_ = MakeObjectLife();
         return life_;
     }
 

@@ -133,7 +133,7 @@ public:
 
     // Made on first use: most parts of a template are never watched by a handle.
     std::weak_ptr<ObjectLife> lifeToken() const {
-        if (!life_) life_ = std::make_shared<ObjectLife>();
+        if (!life_) life_ = MakeObjectLife();
         return life_;
     }
     Engine& engine() const { return *engine_; }

@@ -1,6 +1,11 @@
 #include "engine/ObjectPool.h"
 
+#include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 // g++ says AddressSanitizer is on with __SANITIZE_ADDRESS__, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,7 +26,19 @@ void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
 namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB
-constexpr std::size_t kChunk = 64 * 1024;
+// Chunks of 2 MiB, aligned to their size: where the system backs such a range with one huge
+// page, a crowd's thousands of objects sit in a few pages, and walking them does not keep
+// missing the processor's cache of address translations.
+constexpr std::size_t kChunk = 2 * 1024 * 1024;
+
+char* NewChunk() {
+    void* chunk = std::aligned_alloc(kChunk, kChunk);
+    if (!chunk) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(chunk, kChunk, MADV_HUGEPAGE);  // a hint: without huge pages it changes nothing
+#endif
+    return static_cast<char*>(chunk);
+}
 
 struct FreeBlock {
     FreeBlock* next;
@@ -49,7 +66,7 @@ void* Allocate(std::size_t size) {
     const std::size_t bytes = (c + 1) * kGrain;
     if (l.left < bytes) {
         // The old chunk's tail is too short for this size; chunks are never given back.
-        l.chunk = static_cast<char*>(::operator new(kChunk, std::align_val_t{kGrain}));
+        l.chunk = NewChunk();
         l.left = kChunk;
     }
     void* out = l.chunk;

@@ -13,4 +13,17 @@ void* Allocate(std::size_t size);
 // `size` as given to Allocate.
 void Free(void* block, std::size_t size) noexcept;
 
+// A standard allocator over the pool, for what lives beside scene objects (their life tokens).
+template <typename T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <typename U>
+    Allocator(const Allocator<U>&) noexcept {}  // NOLINT: rebinding
+    T* allocate(std::size_t n) { return static_cast<T*>(Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { Free(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+
 }  // namespace engine::ObjectPool

@@ -3,10 +3,18 @@
 // has been destroyed (at the frame's destruction point), so holders never dangle.
 #include <memory>
 
+#include "engine/ObjectPool.h"
+
 namespace engine {
 
 // Shared life token: every object and component owns one; handles watch it.
 struct ObjectLife {};
+
+// A new life token, from the pool of scene objects: made as the handles of a new object are
+// set, it lies near the objects it speaks for, whose handles are read together with them.
+inline std::shared_ptr<ObjectLife> MakeObjectLife() {
+    return std::allocate_shared<ObjectLife>(ObjectPool::Allocator<ObjectLife>());
+}
 
 template <typename T>
 class Ref {
