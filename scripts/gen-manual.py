@@ -26,6 +26,8 @@ IDEAS = [
 ]
 BLOCK = 8        # height of one example, comment included
 SPINE_X = -8
+COMMENT_X = -6.2
+COMMENT_WIDTH = 11.5  # from a comment's left edge to the right side of the example under it
 
 
 class Page:
@@ -46,8 +48,8 @@ class Page:
     def wave(self, t, start, delay, period, speed):
         self.waves.append({"id": len(self.waves) + 1, "t": t, "n": start["id"], "d": delay, "p": period, "s": speed})
 
-    def comment(self, key, x, y):
-        self.details.append({"id": len(self.details) + 1, "t": "c", "x": x, "y": y, "k": "r", "txt": key})
+    def comment(self, key, x, y, width):
+        self.details.append({"id": len(self.details) + 1, "t": "c", "x": x, "y": y, "w": width, "k": "r", "txt": key})
 
 
 def rectangle(p, a, b, top):
@@ -105,6 +107,15 @@ def example(p, kind, a, b):
     raise ValueError(kind)
 
 
+def fit_comments(p):
+    """Each comment as wide as the free room beside it: up to the right side of its example, or
+    to the first node in its band. A wide comment takes few lines, so a long language's text
+    stays clear of the example's row below it."""
+    for c in p.details:
+        beside = [n["x"] for n in p.nodes if n["x"] > c["x"] and c["y"] - 1.5 < n["y"] < c["y"] + 1.8]
+        c["w"] = min([COMMENT_WIDTH] + [x - 0.8 - c["x"] for x in beside])
+
+
 def page(n):
     p = Page()
     begin = p.node("b", SPINE_X, 0)
@@ -112,7 +123,7 @@ def page(n):
     for k, (key, kind) in enumerate(IDEAS[:n]):
         y0 = k * BLOCK + 1
         a, b = y0 + 2.5, y0 + 5.5
-        p.comment(key, -6.2, y0 + 0.3)
+        p.comment(key, COMMENT_X, y0 + 0.3, 0)
         entry = example(p, kind, a, b)
         if k > 0:
             # A copy of the hero starts on the node its split leads to, without that node's
@@ -126,6 +137,7 @@ def page(n):
         p.link(previous, spine)
         p.link(spine, entry)
         previous = spine
+    fit_comments(p)
     routine = {"id": 1, "b": begin["id"], "nod": p.nodes, "dtl": p.details, "enm": p.waves}
     return {"id": f"manual_{n}", "tsk": [], "mr": 1, "rtn": [routine]}
 

@@ -24,6 +24,10 @@ void CommentDetail::Start() {
     const bool left = kind == "l", right = kind == "r";
     if (engine::GameObject* o = leftObject.get()) o->SetActive(left);
     if (engine::GameObject* o = rightObject.get()) o->SetActive(right);
+    // A comment given a width ("w") wraps at it instead of the template's own width.
+    if (info && info->width > 0.0f)
+        for (engine::TextMesh* t : {leftText.get(), rightText.get()})
+            if (t) t->wrapWidth = info->width;
     // A play that nothing draws (the tool's, the campaign check's) shows no words: it neither
     // looks them up nor needs the string table loaded.
     if (const Game* game = GetGame(); game && !game->visuals) return;

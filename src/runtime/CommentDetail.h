@@ -1,6 +1,7 @@
 #pragma once
 // CommentDetail: a comment beside a node, on its left ("l") or right ("r") side, with the
-// localized text of its key, in the language of the moment (none in a play that draws nothing).
+// localized text of its key, in the language of the moment (none in a play that draws nothing),
+// wrapped at the detail's width when it has one.
 #include <string>
 
 #include "engine/Connection.h"

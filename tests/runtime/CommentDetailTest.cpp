@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "localization/Localizing.h"
 #include "localization/Strings.h"
@@ -36,6 +38,47 @@ TEST(CommentDetail, ItsTextFollowsTheLanguage) {
     EXPECT_EQ(shown->text, Strings::Text("LevelTitle_Preset1"));
     Localizing::SetCurrentLanguage("en");
     EXPECT_EQ(shown->text, english);
+}
+
+}  // namespace
+
+namespace {
+
+// A comment beside the begin node of a one-node level, with the given extra JSON members.
+std::vector<engine::TextMesh*> CommentTexts(engine::Engine& engine, std::unique_ptr<HeadlessPlay>& play,
+                                           const std::string& members) {
+    const std::string level = R"({"tsk":[],"mr":1,"rtn":[{"id":1,"b":1,"nod":[{"id":1,"t":"b","x":0,"y":0,"nxt":[]}],)"
+                              R"("dtl":[{"id":1,"t":"c","x":0.8,"y":0,"k":"r","txt":"LevelTitle_Preset1")" +
+                              members + "}]}]}";
+    HeadlessPlay::Options options;
+    options.seed = 1;
+    play = std::make_unique<HeadlessPlay>(runtimetest::ParseLevel(level), options);
+    for (int i = 0; i < 30 && play->Step(); ++i) {
+    }
+    std::vector<engine::TextMesh*> texts;
+    for (engine::GameObject* root : engine.roots())
+        for (CommentDetail* c : root->GetComponentsInChildren<CommentDetail>(true))
+            texts = {c->leftText.get(), c->rightText.get()};
+    return texts;
+}
+
+TEST(CommentDetail, AWidthGivenInTheLevelIsWhereItWraps) {
+    Localizing::Init("en");
+    {
+        engine::Engine engine;
+        std::unique_ptr<HeadlessPlay> play;
+        const auto plain = CommentTexts(engine, play, "");
+        ASSERT_EQ(plain.size(), 2u);
+        ASSERT_TRUE(plain[0] && plain[1]);
+        EXPECT_FLOAT_EQ(plain[1]->wrapWidth, 5.5f);  // the template's own
+    }
+    {
+        engine::Engine engine;
+        std::unique_ptr<HeadlessPlay> play;
+        const auto wide = CommentTexts(engine, play, R"(,"w":11.5)");
+        ASSERT_EQ(wide.size(), 2u);
+        for (engine::TextMesh* t : wide) EXPECT_FLOAT_EQ(t->wrapWidth, 11.5f);
+    }
 }
 
 }  // namespace
