@@ -660,7 +660,10 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         // frame), its nine pieces are stretched by pixman from the picture's size step.
         const bool inFrame = frame_ && !onLayer_;
         if (inFrame) {
-            auto m = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/!centre, /*inMemory=*/true);
+            // A panel growing every frame is cheaper as pieces than composed anew at every size.
+            const bool growing = textures_->SlicedResizing(s.picture, w, h);
+            auto m = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/!centre || growing,
+                                          /*inMemory=*/true);
             if (m.image && m.width == w && m.height == h) {
                 if (centre) {
                     CompositeInFrame(m.image, m.opaque, SDL_Rect{0, 0, w, h}, SDL_Rect{x0, y0, w, h}, col.a);

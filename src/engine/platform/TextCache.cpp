@@ -92,7 +92,9 @@ TextCache::Entry TextCache::GetOrStep(const RenderDevice::Text& t, float& scale)
     if (step <= px) return Get(t);
     RenderDevice::Text at = t;
     at.pixelSize = static_cast<float>(step);
-    at.box.width = t.box.width * static_cast<float>(step) / static_cast<float>(px);
+    // A wrapped text's width at the step, in coarse steps of its own: the box grows with the
+    // text, but by whole pixels, and a width a pixel off would be another text to make.
+    at.box.width = std::max(16.0f, std::round(t.box.width * static_cast<float>(step) / static_cast<float>(px) / 16.0f) * 16.0f);
     scale = static_cast<float>(px) / static_cast<float>(step);
     return Get(at);
 }

@@ -787,6 +787,12 @@ TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, 
     return MakeImage(*p, key, width, height, rgb, orientation);
 }
 
+bool TextureCache::SlicedResizing(std::string_view picture, int width, int height) {
+    Picture* p = Lookup(picture);
+    if (p->broken || !p->svg) return false;
+    return p->slicedSizes.Ask(frame_, (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height));
+}
+
 bool TextureCache::Recolouring(std::string_view picture, int width, int height, std::uint32_t rgb) {
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg) return false;

@@ -102,6 +102,9 @@ public:
     // turned by quarters, `orientation` as GetExactTinted's) is stretched from: made when asked
     // even over the budget of new rasterisations, as a step is made once and then kept.
     Entry GetStepImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation = 0);
+    // Whether the picture is drawn as a nine-slice at a size it was not drawn at in the frame
+    // before, though it was drawn as one then (a panel growing as its window opens).
+    bool SlicedResizing(std::string_view picture, int width, int height);
     // A nine-slice composed once at width x height (corners scaled by `scale` picture pixels to
     // screen pixels), tinted like GetExactTinted; an empty entry when over budget, and the
     // caller draws the nine pieces itself. With `steadyOnly` it is composed only once the same
@@ -202,6 +205,7 @@ private:
         std::unordered_map<std::string, Alphas> alphas;   // the alphas asked, by size and colour
         std::unordered_map<std::string, std::uint64_t> slicedAsked;  // frame a sliced size was last asked
         SizeHistory sizes;  // the sizes GetImageOrStep was asked for
+        SizeHistory slicedSizes;  // ... and SlicedResizing
         std::unordered_map<std::uint64_t, SizeHistory> colours;  // the colours asked, by size
         struct Held {
             std::uint64_t since = 0, last = 0;  // frames a drawn size was first and last asked in a row
