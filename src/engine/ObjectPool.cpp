@@ -26,16 +26,19 @@ void Free(void* block, std::size_t) noexcept { ::operator delete(block); }
 namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 64;  // blocks up to 1 KiB
-// Chunks of 2 MiB, aligned to their size: where the system backs such a range with one huge
-// page, a crowd's thousands of objects sit in a few pages, and walking them does not keep
-// missing the processor's cache of address translations.
+// Chunks of 2 MiB, aligned to their size. The first is taken from the system page by page as
+// it fills, so a small scene costs no more than it uses; the later ones (a crowd) are marked
+// for huge pages: where the system backs them so, thousands of objects sit in a few pages,
+// and walking them does not keep missing the processor's cache of address translations.
 constexpr std::size_t kChunk = 2 * 1024 * 1024;
 
-char* NewChunk() {
+char* NewChunk(bool huge) {
     void* chunk = std::aligned_alloc(kChunk, kChunk);
     if (!chunk) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    madvise(chunk, kChunk, MADV_HUGEPAGE);  // a hint: without huge pages it changes nothing
+    if (huge) madvise(chunk, kChunk, MADV_HUGEPAGE);  // a hint: without huge pages it changes nothing
+#else
+    (void)huge;
 #endif
     return static_cast<char*>(chunk);
 }
@@ -48,6 +51,7 @@ struct Lists {
     FreeBlock* head[kClasses] = {};
     char* chunk = nullptr;  // the rest of the newest chunk, carved front to back
     std::size_t left = 0;
+    int chunks = 0;
 };
 
 thread_local Lists lists;
@@ -66,7 +70,7 @@ void* Allocate(std::size_t size) {
     const std::size_t bytes = (c + 1) * kGrain;
     if (l.left < bytes) {
         // The old chunk's tail is too short for this size; chunks are never given back.
-        l.chunk = NewChunk();
+        l.chunk = NewChunk(l.chunks++ > 0);
         l.left = kChunk;
     }
     void* out = l.chunk;
