@@ -353,35 +353,34 @@ bool SdlRenderDevice::TurnedInFrame(const Sprite& s, const SDL_Color& col, std::
     const bool recolour = rgb != 0xFFFFFFu && textures_->Recolouring(s.picture, w, h, rgb);
     const TextureCache::Entry e = textures_->GetImageOrStep(s.picture, w, h, recolour ? 0xFFFFFFu : rgb);
     if (!e.image) return false;
-    // Where it lands: the bounds of its turned corners, in whole pixels.
-    const float rad = s.angle * static_cast<float>(M_PI) / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    const float x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (float lx : {x0, x0 + s.width})
-        for (float ly : {y0, y0 + s.height}) {
-            const float x = s.pivot.x + lx * cs - ly * sn, y = s.pivot.y + lx * sn + ly * cs;
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
-    SDL_Rect dst{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
-    dst.w = static_cast<int>(std::ceil(maxX)) - dst.x;
-    dst.h = static_cast<int>(std::ceil(maxY)) - dst.y;
-    SDL_Rect from = dst;
-    if (!CutToFrame(from, dst)) return true;
     pixman_image_t* image = recolour ? Tinted(e.image, col) : pixman_image_ref(e.image);
     if (!image) return false;
+    TurnedImageInFrame(image, e.width, e.height, s, col.a);
+    pixman_image_unref(image);
+    return true;
+}
+
+void SdlRenderDevice::TurnedImageInFrame(pixman_image* image, int imageW, int imageH, const Sprite& s, std::uint8_t alpha) {
+    if (imageW <= 0 || imageH <= 0 || !(s.width > 0.0f) || !(s.height > 0.0f)) return;
+    const double rad = s.angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
+    const double x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
+    // The turned corners on the screen, in order round the rectangle.
+    double cx[4], cy[4];
+    const double lx[4] = {x0, x0 + s.width, x0 + s.width, x0}, ly[4] = {y0, y0, y0 + s.height, y0 + s.height};
+    for (int i = 0; i < 4; ++i) {
+        cx[i] = s.pivot.x + lx[i] * cs - ly[i] * sn;
+        cy[i] = s.pivot.y + lx[i] * sn + ly[i] * cs;
+    }
     // Each frame pixel's centre taken back to the picture: turned back about the pivot, then
     // scaled from the drawn size to the image's (and mirrored).
-    const double kx = static_cast<double>(e.width) / s.width, ky = static_cast<double>(e.height) / s.height;
+    const double kx = imageW / static_cast<double>(s.width), ky = imageH / static_cast<double>(s.height);
     double a = cs * kx, b = sn * kx, c = kx * (-cs * s.pivot.x - sn * s.pivot.y - x0);
     double d = -sn * ky, f = cs * ky, g = ky * (sn * s.pivot.x - cs * s.pivot.y - y0);
     if (s.flipX) {
-        a = -a, b = -b, c = e.width - c;
+        a = -a, b = -b, c = imageW - c;
     }
     if (s.flipY) {
-        d = -d, f = -f, g = e.height - g;
+        d = -d, f = -f, g = imageH - g;
     }
     pixman_transform_t back;
     pixman_transform_init_identity(&back);
@@ -392,19 +391,43 @@ bool SdlRenderDevice::TurnedInFrame(const Sprite& s, const SDL_Color& col, std::
     back.matrix[1][1] = pixman_double_to_fixed(f);
     back.matrix[1][2] = pixman_double_to_fixed(g);
     // A view of its own, so the cached image keeps no transform.
-    pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, e.width, e.height, pixman_image_get_data(image),
+    pixman_image_t* view = pixman_image_create_bits(PIXMAN_a8r8g8b8, imageW, imageH, pixman_image_get_data(image),
                                                     pixman_image_get_stride(image));
-    pixman_image_unref(image);
-    if (!view) return false;
+    if (!view) return;
     pixman_image_set_transform(view, &back);
     pixman_image_set_filter(view, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     BeforeDraw();
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
-    pixman_image_t* mask = AlphaMask(col.a);
-    pixman_image_composite32(PIXMAN_OP_OVER, view, mask, frame_, dst.x, dst.y, 0, 0, dst.x, dst.y, dst.w, dst.h);
+    pixman_image_t* mask = AlphaMask(alpha);
+    // In bands of rows, each only as wide as the turned rectangle is there (a long path at a
+    // slant covers a small part of its bounds), a pixel wider for the smoothing.
+    const double top = std::min({cy[0], cy[1], cy[2], cy[3]}), bottom = std::max({cy[0], cy[1], cy[2], cy[3]});
+    constexpr int kBand = 16;
+    for (int y = static_cast<int>(std::floor(top)) - 1; y < static_cast<int>(std::ceil(bottom)) + 1; y += kBand) {
+        const double b0 = y - 1.0, b1 = y + kBand + 1.0;
+        double left = 1e30, right = -1e30;
+        for (int i = 0; i < 4; ++i) {
+            // The edge from corner i to the next, cut to the band's rows.
+            const int j = (i + 1) % 4;
+            const double ya = cy[i], yb = cy[j];
+            const double lo = std::max(std::min(ya, yb), b0), hi = std::min(std::max(ya, yb), b1);
+            if (lo > hi) continue;
+            for (double at : {lo, hi}) {
+                const double t = yb != ya ? (at - ya) / (yb - ya) : 0.0;
+                const double x = cx[i] + (cx[j] - cx[i]) * std::clamp(t, 0.0, 1.0);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left > right) continue;
+        SDL_Rect to{static_cast<int>(std::floor(left)) - 1, y, 0, kBand};
+        to.w = static_cast<int>(std::ceil(right)) + 1 - to.x;
+        SDL_Rect from = to;
+        if (!CutToFrame(from, to)) continue;
+        pixman_image_composite32(PIXMAN_OP_OVER, view, mask, frame_, to.x, to.y, 0, 0, to.x, to.y, to.w, to.h);
+    }
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(view);
-    return true;
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& s) {
@@ -784,6 +807,16 @@ void SdlRenderDevice::DrawSliced(const Sliced& sl) {
         const float border[4] = {bl, bt, br, bb};
         const bool centre = sl.fillCenter && !textures_->ClearCentre(s.picture, border);
         if (ScaledPiecesInFrame(s.picture, e.width, e.height, col, sx, sy, dx, dy, centre, orientation)) return;
+    } else if (frame_ && !onLayer_) {
+        // Turned freely (a path at a slant): composed upright once its size holds, then turned
+        // and smoothed straight into the frame.
+        const int w = std::max(1, static_cast<int>(std::lround(s.width))), h = std::max(1, static_cast<int>(std::lround(s.height)));
+        const float border[4] = {bl, bt, br, bb};
+        const auto m = textures_->GetSliced(s.picture, w, h, border, scale, Pack(col), /*steadyOnly=*/true, /*inMemory=*/true);
+        if (m.image && m.width == w && m.height == h) {
+            TurnedImageInFrame(m.image, w, h, s, col.a);
+            return;
+        }
     }
     float rad = s.angle * static_cast<float>(M_PI) / 180.0f;
     float cs = std::cos(rad), sn = std::sin(rad);

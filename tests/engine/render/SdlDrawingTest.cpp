@@ -436,6 +436,32 @@ TEST_F(SdlDrawingTest, SlicedPicturesTurnedByQuartersAreTheUprightOneTurned) {
     }
 }
 
+// A nine-slice turned freely (a path at a slant) covers the turned rectangle: the same pixels
+// whether it is drawn by triangles (its first frame) or, once its size holds, from its
+// composed picture turned straight into the frame.
+TEST_F(SdlDrawingTest, SlicedPicturesTurnedFreelyCoverTheTurnedRectangle) {
+    platform::RenderDevice::Sprite panel;
+    panel.picture = "UI/panel";
+    panel.pivot = {100, 100};
+    panel.width = 150;
+    panel.height = 70;
+    panel.angle = 30;
+    std::vector<int> lit;
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame(Color::Black());
+        device->DrawSliced(platform::RenderDevice::Sliced::Of(panel, 40, 40, 40, 40, 0.5f));
+        EXPECT_GT(Pixel(58, 53) & 255, 0xE0u) << "inside, by the turned top-left corner; frame " << frame;
+        EXPECT_EQ(Pixel(170, 70), 0u) << "inside the unturned rectangle only; frame " << frame;
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) n += (Pixel(x, y) & 255) > 0x80;
+        lit.push_back(n);
+        device->Present();
+    }
+    EXPECT_GT(lit[0], 9000);
+    EXPECT_NEAR(lit[2], lit[0], lit[0] * 0.03);
+}
+
 // A picture that fades (an alpha group over a backdrop) keeps one texture whatever its alpha,
 // and its opaque middle copied as it is looks as a blend of the whole would.
 TEST_F(SdlDrawingTest, AFadingPictureKeepsItsTextureAndBlendsRight) {
