@@ -25,6 +25,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/SdlRenderDevice.h"
 #include "engine/ui/EventSystem.h"
 #include "level/Info.h"
@@ -55,7 +56,12 @@ double PeakMemoryMB() {
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0.0;
 }
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// What earlier benchmarks freed but the heap still holds is handed back first, so that a
+// benchmark's peak is its own play's.
+void ResetPeakMemory() {
+    engine::platform::ProcessMemory::GiveBackFreed();
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // CPU milliseconds per frame of the bare loop: clear and present, nothing else.
 double BareLoopMs(int frames) {

@@ -14,6 +14,10 @@
 namespace engine::platform {
 namespace {
 
+// A layer not drawn for this many frames goes: each is a whole frame of memory, and once a
+// moving camera has passed over the still scene it held, it is drawn anew anyway.
+constexpr std::uint64_t kLayerKeepFrames = 60;
+
 Uint8 Byte(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
@@ -124,10 +128,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Create(const Options& o) {
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: drop them before it goes.
-    for (auto& [id, l] : layers_) {
-        if (l.texture) SDL_DestroyTexture(l.texture);
-        if (l.image) pixman_image_unref(l.image);
-    }
+    for (auto& [id, l] : layers_) FreeLayer(l);
     for (auto& [id, p] : pictures_) FreePicture(p);
     texts_.reset();
     textures_.reset();
@@ -1063,12 +1064,11 @@ void SdlRenderDevice::Present() {
     lastTouched_.swap(touched_);
     touched_.clear();
     SDL_RenderPresent(renderer_);
-    // Offscreen layers not drawn for a while (a runner's camera never holds still) go.
-    if ((presented_ + 1) % 60 == 0)
+    // Layers not drawn for a while (a runner's camera never holds still) go.
+    if ((presented_ + 1) % 30 == 0)
         for (auto it = layers_.begin(); it != layers_.end();) {
-            if (presented_ - it->second.lastDrawn > 240 && drawingLayer_ != &it->second) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                if (it->second.image) pixman_image_unref(it->second.image);
+            if (presented_ - it->second.lastDrawn > kLayerKeepFrames && drawingLayer_ != &it->second) {
+                FreeLayer(it->second);
                 it = layers_.erase(it);
             } else {
                 ++it;
@@ -1289,6 +1289,13 @@ void SdlRenderDevice::DrawLayer(int id, bool opaque, float alpha) {
     const float a = opaque ? 1.0f : std::clamp(alpha, 0.0f, 1.0f);
     SDL_SetTextureAlphaMod(it->second.texture, static_cast<Uint8>(std::lround(a * 255.0f)));
     SDL_RenderCopy(renderer_, it->second.texture, nullptr, nullptr);
+}
+
+void SdlRenderDevice::FreeLayer(Layer& l) {
+    if (l.texture) SDL_DestroyTexture(l.texture);
+    if (l.image) pixman_image_unref(l.image);
+    l.texture = nullptr;
+    l.image = nullptr;
 }
 
 void SdlRenderDevice::FreePicture(Picture& p) {

@@ -139,6 +139,7 @@ private:
         std::uint64_t serial = 0;  // counts the times it was drawn into
     };
     std::unordered_map<int, Layer> layers_;
+    static void FreeLayer(Layer& l);
     Layer* drawingLayer_ = nullptr;
     // While an offscreen layer is drawn: the frame's own image and pixels it stands in for.
     pixman_image* screenFrame_ = nullptr;

@@ -42,6 +42,8 @@ public:
     Color clearColor = Color::Black();
 
     Screen& screen() { return screen_; }
+    // The device layer that holds a caching first camera's picture.
+    static constexpr int kCacheLayer = 1;
     // Renderers drawn in the last frame, in draw order (for tests and statistics).
     const std::vector<Renderer*>& lastDrawn() const { return drawn_; }
 
@@ -58,9 +60,8 @@ private:
     Screen screen_;
     std::vector<std::string> layers_{"Default"};
     std::vector<Renderer*> drawn_;
-    // The offscreen picture of a caching first camera: the signatures of the draws it holds,
-    // and those of every draw of the last frame (to see which leading draws stood still).
-    static constexpr int kCacheLayer = 1;
+    // The signatures of the draws the caching camera's picture holds, and those of every draw
+    // of the last frame (to see which leading draws stood still).
     std::vector<std::uint64_t> layerSignatures_;
     std::vector<std::uint64_t> lastSignatures_;
     bool layerDrawn_ = false;

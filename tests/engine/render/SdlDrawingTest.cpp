@@ -156,6 +156,34 @@ TEST_F(SdlDrawingTest, CachedCameraRedrawsWhenItsSceneChanges) {
     EXPECT_EQ(Pixel(150, 100), 0x00FF00u);
 }
 
+// A camera that keeps moving (a runner's) holds nothing still: the frame of memory its picture
+// took goes after a moment, and comes back once the camera holds still again.
+TEST_F(SdlDrawingTest, ACameraOnTheMoveLetsItsPictureGo) {
+    Engine engine;
+    SceneRenderer renderer(engine, *device);
+    Camera* cam = MakeCamera("BackgroundCamera", true);
+    GameObject* block = GameObject::Create("Block");
+    block->SetLocalScale({5, 5, 1});  // the 8 px picture, 40 px wide
+    block->AddComponent<SpriteRenderer>()->sprite = "UI/white";
+    auto frame = [&] {
+        renderer.Render();
+        device->Present();
+    };
+    frame();
+    frame();
+    EXPECT_TRUE(device->HasLayer(SceneRenderer::kCacheLayer));
+    for (int i = 0; i < 100; ++i) {
+        cam->gameObject()->SetPosition({0.001f * i, 0, -10});
+        frame();
+    }
+    EXPECT_FALSE(device->HasLayer(SceneRenderer::kCacheLayer));
+    EXPECT_EQ(Pixel(100, 100), 0xFFFFFFu);
+    frame();
+    frame();
+    EXPECT_TRUE(device->HasLayer(SceneRenderer::kCacheLayer));
+    EXPECT_EQ(Pixel(100, 100), 0xFFFFFFu);
+}
+
 // A camera with a viewport band draws nothing outside it, however large its pictures, and the
 // full-screen camera after it is not held to the band.
 TEST_F(SdlDrawingTest, ACameraDrawsOnlyInsideItsViewport) {
