@@ -356,12 +356,16 @@ bool SdlRenderDevice::TurnedInFrame(const Sprite& s, const SDL_Color& col, std::
     if (!e.image) return false;
     pixman_image_t* image = recolour ? Tinted(e.image, col) : pixman_image_ref(e.image);
     if (!image) return false;
-    TurnedImageInFrame(image, e.width, e.height, s, col.a);
+    // At its own size each frame pixel takes the picture's pixel it falls on, as the renderer's
+    // turned copies did, at half the cost of smoothing; shrunk from its size bucket while it
+    // grows, it is smoothed.
+    TurnedImageInFrame(image, e.width, e.height, s, col.a, /*pixelForPixel=*/e.width == w && e.height == h);
     pixman_image_unref(image);
     return true;
 }
 
-void SdlRenderDevice::TurnedImageInFrame(pixman_image* image, int imageW, int imageH, const Sprite& s, std::uint8_t alpha) {
+void SdlRenderDevice::TurnedImageInFrame(pixman_image* image, int imageW, int imageH, const Sprite& s, std::uint8_t alpha,
+                                         bool pixelForPixel) {
     if (imageW <= 0 || imageH <= 0 || !(s.width > 0.0f) || !(s.height > 0.0f)) return;
     const double rad = s.angle * M_PI / 180.0, cs = std::cos(rad), sn = std::sin(rad);
     const double x0 = -s.pivotX * s.width, y0 = -s.pivotY * s.height;
@@ -396,7 +400,7 @@ void SdlRenderDevice::TurnedImageInFrame(pixman_image* image, int imageW, int im
                                                     pixman_image_get_stride(image));
     if (!view) return;
     pixman_image_set_transform(view, &back);
-    pixman_image_set_filter(view, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_filter(view, pixelForPixel ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     BeforeDraw();
     SDL_RenderFlush(renderer_);  // what the renderer has queued lies below
     pixman_image_t* mask = AlphaMask(alpha);

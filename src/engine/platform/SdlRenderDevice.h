@@ -88,9 +88,11 @@ private:
     // size and sampled smoothly where each frame pixel falls; false when it cannot be had.
     bool TurnedInFrame(const Sprite& s, const SDL_Color& col, std::uint32_t rgb);
     // Offscreen: a premultiplied image of imageW x imageH drawn as the sprite `s` (its pivot,
-    // size, angle and mirrors), sampled smoothly where each frame pixel falls, its alpha
-    // multiplied by `alpha`; only the rows and columns the turned rectangle covers are touched.
-    void TurnedImageInFrame(pixman_image* image, int imageW, int imageH, const Sprite& s, std::uint8_t alpha);
+    // size, angle and mirrors), sampled smoothly where each frame pixel falls (with
+    // `pixelForPixel`, the nearest pixel), its alpha multiplied by `alpha`; only the rows and
+    // columns the turned rectangle covers are touched.
+    void TurnedImageInFrame(pixman_image* image, int imageW, int imageH, const Sprite& s, std::uint8_t alpha,
+                            bool pixelForPixel = false);
     // Offscreen: composites src of a premultiplied image at dst (same size) into the frame,
     // inside the clip, its alpha multiplied by `alpha`.
     void CompositeInFrame(pixman_image* image, bool opaque, SDL_Rect src, SDL_Rect dst, std::uint8_t alpha);
