@@ -1136,7 +1136,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
-    ++l.serial;
+    l.serial = ++layerDraws_;
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -1185,7 +1185,7 @@ void SdlRenderDevice::Touch(SDL_Rect r) {
 }
 
 void SdlRenderDevice::StandIn(Layer& l) {
-    ++l.serial;
+    l.serial = ++layerDraws_;
     screenFrame_ = frame_;
     screenPixels_ = surface_->pixels;
     frame_ = l.image;
@@ -1212,7 +1212,7 @@ bool SdlRenderDevice::ResumeLayer(int id) {
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
-    ++l.serial;
+    l.serial = ++layerDraws_;
     return true;
 }
 

@@ -138,7 +138,7 @@ private:
         std::vector<std::uint32_t> pixels;  // offscreen: the layer read back when drawn
         pixman_image* image = nullptr;
         std::uint64_t lastDrawn = 0;
-        std::uint64_t serial = 0;  // counts the times it was drawn into
+        std::uint64_t serial = 0;  // layerDraws_ when last drawn into
     };
     std::unordered_map<int, Layer> layers_;
     static void FreeLayer(Layer& l);
@@ -172,6 +172,7 @@ private:
     bool drawnSinceBegin_ = false;  // anything drawn since BeginFrame
     int restoredLayer_ = -1;
     std::uint64_t restoredSerial_ = 0;
+    std::uint64_t layerDraws_ = 0;  // layers drawn into so far, so no two drawings share a serial
     // Offscreen: makes the layer's memory stand in for the frame while it is drawn.
     void StandIn(Layer& l);
     bool clearPending_ = false;
