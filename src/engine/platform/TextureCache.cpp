@@ -477,7 +477,7 @@ int TextureCache::Bucket(float pixels) {
 }
 
 TextureCache::Picture* TextureCache::Lookup(std::string_view picture) {
-    auto it = pictures_.find(std::string(picture));
+    auto it = pictures_.find(picture);
     if (it != pictures_.end()) return it->second.get();
     auto p = std::make_unique<Picture>();
     if (const DecodedPictures::Picture* d = DecodedPictures::Find(picture)) {

@@ -8,6 +8,7 @@
 // from that file instead. PNG files are loaded once at their own size. A missing or broken
 // picture logs once and draws nothing.
 #include <filesystem>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -238,7 +239,12 @@ private:
 
     SDL_Renderer* renderer_;
     bool inMemory_ = false;
-    std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+    // Looked up by the name's view, with no string made per draw.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
     std::uint64_t frame_ = 0;
     int frameRasters_ = 0;
     size_t exactBytes_ = 0;
