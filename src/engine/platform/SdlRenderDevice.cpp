@@ -1133,6 +1133,7 @@ bool SdlRenderDevice::BeginLayer(int id, const Color& clear) {
         }
     }
     if (SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    textures_->SetKeeping(true);
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
@@ -1185,6 +1186,7 @@ void SdlRenderDevice::Touch(SDL_Rect r) {
 }
 
 void SdlRenderDevice::StandIn(Layer& l) {
+    textures_->SetKeeping(true);
     l.serial = ++layerDraws_;
     screenFrame_ = frame_;
     screenPixels_ = surface_->pixels;
@@ -1209,6 +1211,7 @@ bool SdlRenderDevice::ResumeLayer(int id) {
         return true;
     }
     if (!l.texture || SDL_SetRenderTarget(renderer_, l.texture) != 0) return false;
+    textures_->SetKeeping(true);
     onLayer_ = true;
     drawingLayer_ = &l;
     l.lastDrawn = presented_;
@@ -1217,6 +1220,7 @@ bool SdlRenderDevice::ResumeLayer(int id) {
 }
 
 void SdlRenderDevice::EndLayer() {
+    textures_->SetKeeping(false);
     if (screenFrame_) {
         SDL_RenderFlush(renderer_);  // what the renderer has queued belongs to the layer
         frame_ = screenFrame_;
@@ -1339,6 +1343,7 @@ bool SdlRenderDevice::BeginPicture(std::uint64_t id, int w, int h) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     drawingPicture_ = &p;
+    textures_->SetKeeping(true);
     onLayer_ = true;
     clipped_ = false;
     return true;
@@ -1348,6 +1353,7 @@ void SdlRenderDevice::EndPicture() {
     Picture* p = drawingPicture_;
     if (!p) return;
     drawingPicture_ = nullptr;
+    textures_->SetKeeping(false);
     if (frame_) {
         p->pixels.resize(static_cast<size_t>(p->width) * p->height);
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, p->pixels.data(), p->width * 4) == 0) {

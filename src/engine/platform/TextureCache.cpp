@@ -29,6 +29,12 @@ constexpr int kRastersPerWindow = 6;
 constexpr int kRastersPerFrame = 24;
 constexpr std::uint64_t kWindowFrames = 30;
 constexpr std::uint64_t kKeepFrames = 240;
+// A size drawn for fewer frames than this was passing (a zoom, a pop-in, a fade's tints).
+constexpr std::uint64_t kSteadyFrames = 30;
+// Passing sizes together stay under this many bytes: a screen's opening frames and a zoom leave
+// large ones that will not be drawn again, while the small ones of a pulse or a burst of
+// particles come round again and are worth keeping.
+constexpr std::size_t kPassingBytes = 4u << 20;
 // Only pictures of at least this many pixels are looked for among the shipped rasterisations.
 constexpr long long kShippedPixels = 256LL * 256;
 // A picture whose alpha changed is taken as fading for this many frames.
@@ -42,18 +48,18 @@ constexpr std::size_t kMaxExactBytes = 64u << 20;
 constexpr long long kMaxBakedPixels = 2560LL * 2560;
 
 std::size_t Bytes(const TextureCache::Entry& e) { return static_cast<std::size_t>(e.width) * e.height * 4u; }
-std::size_t PieceBytes(const TextureCache::Pieces& p) {
+std::size_t Bytes(const TextureCache::Pieces& p) {
     return static_cast<std::size_t>(p.atlasWidth) * p.atlasHeight * 4u * 2u;  // texture and premultiplied copy
 }
 
-void FreeEntry(TextureCache::Entry& e) {
+void Free(TextureCache::Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     if (e.image) pixman_image_unref(e.image);
     e.texture = nullptr;
     e.image = nullptr;
 }
 
-void FreePieces(TextureCache::Pieces& p) {
+void Free(TextureCache::Pieces& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     if (p.premultiplied) pixman_image_unref(p.premultiplied);
     for (auto& piece : p.pieces) {
@@ -63,6 +69,22 @@ void FreePieces(TextureCache::Pieces& p) {
     p.texture = nullptr;
     p.premultiplied = nullptr;
 }
+// Frees what `map` keeps (its `held` member: a texture, or a step of pieces) where `goes` says
+// so, taking its bytes off `bytes`.
+template <class Map, class Held, class Goes>
+void DropKept(Map& map, Held held, std::size_t& bytes, Goes goes) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (goes(it->second)) {
+            auto& what = it->second.*held;
+            bytes -= std::min(bytes, Bytes(what));
+            Free(what);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 // Pieces are found on a grid of blocks this many pixels wide: finer finds tighter pieces, and
 // more of them.
 constexpr int kBlock = 8;
@@ -206,8 +228,8 @@ void TextureCache::Clear() {
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [key, x] : p->exact)
             if (x.entry.texture) SDL_DestroyTexture(x.entry.texture);
-        for (auto& [key, x] : p->composed) FreeEntry(x.entry);
-        for (auto& [key, x] : p->steps) FreePieces(x.pieces);
+        for (auto& [key, x] : p->composed) Free(x.entry);
+        for (auto& [key, x] : p->steps) Free(x.pieces);
     }
     pictures_.clear();
     exactBytes_ = 0;
@@ -221,6 +243,9 @@ size_t TextureCache::textureCount() const {
 }
 
 void TextureCache::EndFrame() {
+    // Only what was made can take the passing sizes over their budget.
+    if (exactBytes_ > kPassingBytes && exactBytes_ > checkedBytes_) DropPassing();
+    checkedBytes_ = exactBytes_;
     ++frame_;
     frameRasters_ = 0;
     if (frame_ % kWindowFrames != 0) return;
@@ -228,19 +253,9 @@ void TextureCache::EndFrame() {
         p->recentRasters = 0;
         p->lastSizeStarts = p->sizeStarts;
         p->sizeStarts = 0;
-        auto sweep = [this](auto& map) {
-            for (auto it = map.begin(); it != map.end();) {
-                if (frame_ - it->second.lastUsed > kKeepFrames) {
-                    exactBytes_ -= std::min(exactBytes_, Bytes(it->second.entry));
-                    FreeEntry(it->second.entry);
-                    it = map.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-        };
-        sweep(p->exact);
-        sweep(p->composed);
+        auto stale = [this](const auto& kept) { return frame_ - kept.lastUsed > kKeepFrames; };
+        DropKept(p->exact, &Picture::Exact::entry, exactBytes_, stale);
+        DropKept(p->composed, &Picture::Exact::entry, exactBytes_, stale);
         for (auto it = p->alphas.begin(); it != p->alphas.end();)
             it = frame_ - it->second.lastUsed > kKeepFrames ? p->alphas.erase(it) : std::next(it);
         for (auto it = p->colours.begin(); it != p->colours.end();)
@@ -249,15 +264,7 @@ void TextureCache::EndFrame() {
             it = frame_ + 1 - it->second.last > kKeepFrames ? p->held.erase(it) : std::next(it);
         for (auto it = p->slicedAsked.begin(); it != p->slicedAsked.end();)
             it = frame_ + 1 - it->second > kWindowFrames ? p->slicedAsked.erase(it) : std::next(it);
-        for (auto it = p->steps.begin(); it != p->steps.end();) {
-            if (frame_ - it->second.lastUsed > kKeepFrames) {
-                pieceBytes_ -= std::min(pieceBytes_, PieceBytes(it->second.pieces));
-                FreePieces(it->second.pieces);
-                it = p->steps.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        DropKept(p->steps, &Picture::Stepped::pieces, pieceBytes_, stale);
     }
 }
 
@@ -284,7 +291,7 @@ const TextureCache::Pieces* TextureCache::GetPieces(std::string_view picture, fl
         w = std::max(1, static_cast<int>(std::lround(step * p->natural.x / p->natural.y)));
     Pieces made;
     if (!MakePieces(*p, w, h, made)) return nullptr;
-    pieceBytes_ += PieceBytes(made);
+    pieceBytes_ += Bytes(made);
     auto& kept = p->steps[step];
     kept.pieces = std::move(made);
     kept.lastUsed = frame_;
@@ -433,7 +440,7 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
     if (!inMemory_) out.texture = MakeTexture(atlas);
     SDL_FreeSurface(atlas);
     if (!inMemory_ && !out.texture) {
-        FreePieces(out);
+        Free(out);
         out.pieces.clear();
         return false;
     }
@@ -575,6 +582,7 @@ TextureCache::Entry TextureCache::RasteriseBucket(Picture& p, int bucket) {
 
 SDL_Surface* TextureCache::RasteriseSurface(Picture& p, int w, int h) {
     if (p.svg) {
+        ++rasterisations_;
         // A large picture at a size it is commonly drawn may come rasterised with the game.
         SDL_Surface* s = static_cast<long long>(w) * h >= kShippedPixels ? SvgRaster::LoadShipped(p.file, p.bytes, w, h) : nullptr;
         if (!s) s = SvgRaster::Rasterise(p.bytes, w, h);
@@ -653,6 +661,40 @@ TextureCache::Entry TextureCache::Rasterise(Picture& p, int w, int h) {
     return e;
 }
 
+void TextureCache::DropPassing() {
+    // Not drawn in this frame or the last, and drawn for a moment only.
+    auto passing = [this](const auto& kept) {
+        return !kept.intoKept && kept.lastUsed + 1 < frame_ && kept.lastUsed - kept.made < kSteadyFrames;
+    };
+    std::vector<std::pair<std::uint64_t, std::size_t>> seen;  // when last drawn, bytes
+    std::size_t total = 0;
+    auto note = [&](const auto& map) {
+        for (const auto& [key, kept] : map)
+            if (passing(kept)) {
+                seen.emplace_back(kept.lastUsed, Bytes(kept.entry));
+                total += seen.back().second;
+            }
+    };
+    for (auto& [name, p] : pictures_) {
+        note(p->exact);
+        note(p->composed);
+    }
+    if (total <= kPassingBytes) return;
+    // The ones drawn longest ago go first, until the rest fit.
+    std::sort(seen.begin(), seen.end());
+    std::uint64_t until = 0;
+    for (const auto& [used, bytes] : seen) {
+        if (total <= kPassingBytes) break;
+        total -= bytes;
+        until = used;
+    }
+    auto goes = [&](const auto& kept) { return passing(kept) && kept.lastUsed <= until; };
+    for (auto& [name, p] : pictures_) {
+        DropKept(p->exact, &Picture::Exact::entry, exactBytes_, goes);
+        DropKept(p->composed, &Picture::Exact::entry, exactBytes_, goes);
+    }
+}
+
 bool TextureCache::Budget(Picture& p, int width, int height) {
     if (p.recentRasters >= kRastersPerWindow || frameRasters_ >= kRastersPerFrame) return false;
     std::size_t need = static_cast<std::size_t>(width) * height * 4u;
@@ -697,7 +739,7 @@ bool TextureCache::EvictOldest() {
         owner->exact.erase(exactKey);
     }
     exactBytes_ -= std::min(exactBytes_, Bytes(e));
-    FreeEntry(e);
+    Free(e);
     return true;
 }
 
@@ -705,6 +747,7 @@ TextureCache::Entry* TextureCache::FindComposed(Picture& p, const std::string& k
     auto it = p.composed.find(key);
     if (it == p.composed.end()) return nullptr;
     it->second.lastUsed = frame_;
+    it->second.intoKept = it->second.intoKept || keeping_;
     return &it->second.entry;
 }
 
@@ -760,7 +803,7 @@ TextureCache::Entry TextureCache::GetExactTinted(std::string_view picture, int w
     Entry e = MakeTexture(Orient(RasteriseSurface(*p, width, height), orientation), bake);
     if (p->broken || !e.texture) return {};
     e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
-    p->composed.emplace(key, Picture::Exact{e, frame_});
+    p->composed.emplace(key, Picture::Exact{e, frame_, frame_, keeping_});
     exactBytes_ += Bytes(e);
     return e;
 }
@@ -870,7 +913,7 @@ TextureCache::Entry TextureCache::MakeImage(Picture& picture, const std::string&
     if (!s) return {};
     Entry e = PremultipliedEntry(s, rgb);
     if (!e.image) return {};
-    p->composed.emplace(key, Picture::Exact{e, frame_});
+    p->composed.emplace(key, Picture::Exact{e, frame_, frame_, keeping_});
     exactBytes_ += Bytes(e);
     return e;
 }
@@ -926,7 +969,7 @@ TextureCache::Entry TextureCache::GetSliced(std::string_view picture, int width,
     if (!e.texture && !e.image) return {};
     e.baked = bake != 0xFFFFFFFFu;
     e.alphaBaked = (bake & 0xFFu) == (rgba & 0xFFu);
-    p->composed.emplace(key, Picture::Exact{e, frame_});
+    p->composed.emplace(key, Picture::Exact{e, frame_, frame_, keeping_});
     exactBytes_ += Bytes(e);
     return e;
 }
@@ -952,12 +995,13 @@ TextureCache::Entry TextureCache::GetExact(std::string_view picture, int width, 
     auto it = p->exact.find(key);
     if (it != p->exact.end()) {
         it->second.lastUsed = frame_;
+        it->second.intoKept = it->second.intoKept || keeping_;
         return it->second.entry;
     }
     if (!Budget(*p, width, height)) return Get(picture, static_cast<float>(std::max(width, height)));
     Entry e = Rasterise(*p, width, height);
     if (p->broken) return {};
-    p->exact.emplace(key, Picture::Exact{e, frame_});
+    p->exact.emplace(key, Picture::Exact{e, frame_, frame_, keeping_});
     exactBytes_ += Bytes(e);
     return e;
 }

@@ -169,8 +169,13 @@ public:
     size_t exactBytes() const { return exactBytes_; }
     // Bytes held by the textures of pieces.
     size_t pieceBytes() const { return pieceBytes_; }
+    // SVG rasterisations made so far (statistics).
+    size_t rasterisations() const { return rasterisations_; }
     // Drops every texture (e.g. after the renderer lost its device).
     void Clear();
+    // While set, what is drawn goes into a picture that is kept and copied (a layer, a widget
+    // group's picture) rather than drawn again each frame.
+    void SetKeeping(bool keeping) { keeping_ = keeping; }
     // Call once per frame: renews the rasterisation budgets and drops stale exact sizes.
     void EndFrame();
 
@@ -186,6 +191,10 @@ private:
         struct Exact {
             Entry entry;
             std::uint64_t lastUsed = 0;
+            std::uint64_t made = 0;
+            // Drawn into a kept picture (a still camera's layer, a widget group's picture):
+            // not drawn again while that picture serves, and never taken for a passing size.
+            bool intoKept = false;
         };
         std::unordered_map<std::uint64_t, Exact> exact;  // by (width << 32 | height)
         std::unordered_map<std::string, Exact> composed;  // tinted and nine-slice textures
@@ -225,6 +234,10 @@ private:
     static SDL_Surface* Orient(SDL_Surface* surface, int orientation);
     // Whether a new exact texture of this size may be made now (evicting old ones for room).
     bool Budget(Picture& p, int width, int height);
+    // Frees the sizes (and tints) that were drawn only for a moment and not in this frame or
+    // the last, those drawn longest ago first, until the rest are within their budget: a zoom
+    // or a fade needs only the one it is at now. Sizes that held still are kept as usual.
+    void DropPassing();
     bool EvictOldest();
     Entry* FindComposed(Picture& p, const std::string& key);
     // Rasterises, tints and premultiplies an image and keeps it under `key`.
@@ -249,6 +262,9 @@ private:
     int frameRasters_ = 0;
     size_t exactBytes_ = 0;
     size_t pieceBytes_ = 0;
+    size_t checkedBytes_ = 0;  // exactBytes_ when the passing sizes were last looked at
+    size_t rasterisations_ = 0;
+    bool keeping_ = false;
 };
 
 }  // namespace engine::platform
