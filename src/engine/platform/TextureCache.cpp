@@ -23,6 +23,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer, bool inMemory) : renderer_(re
 TextureCache::~TextureCache() { Clear(); }
 
 namespace {
+
+// A premultiplied ARGB pixel back in plain colours.
+Uint32 Unpremultiplied(Uint32 px) {
+    const Uint32 a = px >> 24;
+    auto plain = [a](Uint32 c) { return a ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : 0; };
+    return (a << 24) | (plain((px >> 16) & 255) << 16) | (plain((px >> 8) & 255) << 8) | plain(px & 255);
+}
 // Exact sizes a picture may get per window of frames, and new rasterisations per frame: more
 // and the picture is animating (or a scene is being built), and bucket textures serve.
 constexpr int kRastersPerWindow = 6;
@@ -290,16 +297,72 @@ const TextureCache::Pieces* TextureCache::GetPieces(std::string_view picture, fl
     else
         w = std::max(1, static_cast<int>(std::lround(step * p->natural.x / p->natural.y)));
     Pieces made;
-    if (!MakePieces(*p, w, h, made)) return nullptr;
+    SDL_Surface* near = ResampleNearStep(*p, step, w, h);
+    if (!MakePieces(*p, w, h, made, near)) return nullptr;
     pieceBytes_ += Bytes(made);
     auto& kept = p->steps[step];
     kept.pieces = std::move(made);
     kept.lastUsed = frame_;
+    kept.resampled = near != nullptr;
     return &kept.pieces;
 }
 
-bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
-    SDL_Surface* src = RasteriseSurface(p, w, h);
+SDL_Surface* TextureCache::ResampleNearStep(const Picture& p, int step, int w, int h) const {
+    // A zooming camera asks for one step after another. Rasterising a large SVG takes tens of
+    // milliseconds; stretching the pieces of a step at most two eighth-octaves away takes a few,
+    // and the soft shapes of a tiled backdrop look the same. Only a step made from the SVG is
+    // stretched, so the blur of a stretch never builds up over a long zoom.
+    const Picture::Stepped* from = nullptr;
+    int fromSize = 0;
+    for (const auto& [size, kept] : p.steps) {
+        if (kept.resampled || !kept.pieces.premultiplied || kept.pieces.width <= 0 || kept.pieces.height <= 0) continue;
+        // Down by up to two steps, up by one: stretched up, soft edges widen sooner.
+        const double eighths = std::log2(static_cast<double>(size) / step) * 8.0;
+        if (eighths > 2.01 || eighths < -1.01) continue;
+        if (!from || std::abs(size - step) < std::abs(fromSize - step)) {
+            from = &kept;
+            fromSize = size;
+        }
+    }
+    if (!from) return nullptr;
+    const Pieces& src = from->pieces;
+    std::vector<std::uint32_t> whole(static_cast<size_t>(src.width) * src.height, 0u);
+    pixman_image_t* full = pixman_image_create_bits(PIXMAN_a8r8g8b8, src.width, src.height, whole.data(), src.width * 4);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    pixman_image_t* scaled = out ? pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(out->pixels), out->pitch)
+                                 : nullptr;
+    if (!full || !scaled) {
+        if (full) pixman_image_unref(full);
+        if (scaled) pixman_image_unref(scaled);
+        if (out) SDL_FreeSurface(out);
+        return nullptr;
+    }
+    // The pieces hold disjoint pixels, so adding them back gives the whole picture.
+    for (const auto& pc : src.pieces)
+        if (pc.view)
+            pixman_image_composite32(PIXMAN_OP_ADD, pc.view, nullptr, full, 0, 0, 0, 0, pc.x, pc.y, pc.width, pc.height);
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(src.width) / w),
+                                pixman_double_to_fixed(static_cast<double>(src.height) / h));
+    pixman_image_set_transform(full, &t);
+    pixman_image_set_filter(full, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    // The picture is a tile: its edges blend with the opposite ones.
+    pixman_image_set_repeat(full, PIXMAN_REPEAT_NORMAL);
+    pixman_image_composite32(PIXMAN_OP_SRC, full, nullptr, scaled, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_unref(scaled);
+    pixman_image_unref(full);
+    // Back to plain colours, as a rasterised SVG comes.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            row[x] = Unpremultiplied(row[x]);
+        }
+    }
+    return out;
+}
+
+bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out, SDL_Surface* from) {
+    SDL_Surface* src = from ? from : RasteriseSurface(p, w, h);
     if (!src) return false;
     out.width = src->w;
     out.height = src->h;
@@ -412,8 +475,6 @@ bool TextureCache::MakePieces(Picture& p, int w, int h, Pieces& out) {
     for (size_t i = 0; i < groups.size(); ++i) {
         Pieces::Piece& pc = out.pieces[i];
         pc.parts = VisibleParts(src, group, bw, static_cast<int>(i), SDL_Rect{pc.x, pc.y, pc.width, pc.height});
-        long long a = 0; for (auto& q : pc.parts) a += q.width * q.height;
-        if (getenv("PARTSLOG")) fprintf(stderr, "PARTS %s %dx%d piece %dx%d parts %zu area %lld\n", p.file.filename().c_str(), w, h, pc.width, pc.height, pc.parts.size(), a);
     }
     SDL_FreeSurface(src);
     out.premultipliedPixels.resize(static_cast<size_t>(atlasW) * atlasH);
@@ -465,9 +526,7 @@ SDL_Texture* TextureCache::PiecesTexture(const Pieces& pieces) {
     for (int y = 0; y < atlas->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(atlas->pixels) + y * atlas->pitch);
         for (int x = 0; x < atlas->w; ++x) {
-            const Uint32 px = pieces.premultipliedPixels[static_cast<size_t>(y) * pieces.atlasWidth + x], a = px >> 24;
-            auto plain = [a](Uint32 c) { return a ? std::min<Uint32>(255, (c * 255 + a / 2) / a) : 0; };
-            row[x] = (a << 24) | (plain((px >> 16) & 255) << 16) | (plain((px >> 8) & 255) << 8) | plain(px & 255);
+            row[x] = Unpremultiplied(pieces.premultipliedPixels[static_cast<size_t>(y) * pieces.atlasWidth + x]);
         }
     }
     pieces.texture = MakeTexture(atlas);

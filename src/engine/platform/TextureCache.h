@@ -201,6 +201,7 @@ private:
         struct Stepped {
             Pieces pieces;
             std::uint64_t lastUsed = 0;
+            bool resampled = false;  // made by stretching a neighbouring step, not from the SVG
         };
         std::unordered_map<int, Stepped> steps;           // visible parts, by Step()
         int recentRasters = 0;                            // exact sizes made in this window
@@ -246,7 +247,12 @@ private:
     // alone while the alpha asked for keeps changing.
     std::uint32_t TintToBake(Picture& p, const std::string& what, std::uint32_t rgba);
     Entry RasteriseBucket(Picture& p, int bucket);
-    bool MakePieces(Picture& p, int width, int height, Pieces& out);
+    // `from`, when given, is the picture already drawn at this size (taken over and freed);
+    // otherwise the SVG is rasterised.
+    bool MakePieces(Picture& p, int width, int height, Pieces& out, SDL_Surface* from = nullptr);
+    // The picture at width x height stretched from a step kept near that size which was itself
+    // rasterised; null when there is none.
+    SDL_Surface* ResampleNearStep(const Picture& p, int step, int width, int height) const;
 
     SDL_Texture* MakeTexture(SDL_Surface* atlas);
 

@@ -127,4 +127,63 @@ TEST(TextureCacheTest, TiledPiecesBlendOnlyTheirVisibleParts) {
 }
 
 }  // namespace
+// The whole picture a step's pieces make up, premultiplied, row by row.
+std::vector<std::uint32_t> Whole(const TextureCache::Pieces& pieces) {
+    std::vector<std::uint32_t> whole(static_cast<size_t>(pieces.width) * pieces.height, 0u);
+    for (const auto& p : pieces.pieces)
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const std::uint32_t px =
+                    pieces.premultipliedPixels[static_cast<size_t>(p.atlasY + y) * pieces.atlasWidth + p.atlasX + x];
+                if (px) whole[static_cast<size_t>(p.y + y) * pieces.width + p.x + x] = px;
+            }
+    return whole;
+}
+
+TEST(TextureCacheTest, ZoomingTiledPiecesAreStretchedFromARasterisedNeighbourOnly) {
+    auto zooming = Offscreen();
+    ASSERT_NE(zooming, nullptr);
+    for (const char* picture : {"Game/Skin1/Background/layer_0", "Game/Skin1/Background/layer_1",
+                                "Game/Skin1/Background/layer_2"}) {
+        SCOPED_TRACE(picture);
+        // The camera zooms out an eighth of an octave at a time. The steps near the first are
+        // stretched from it and look like the picture rasterised at their size; the step three
+        // away is rasterised anew rather than stretched from a stretch.
+        const struct {
+            float pixels;
+            bool exact;
+        } steps[] = {{1117.0f, true}, {1024.0f, false}, {939.0f, false}, {861.0f, true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.pixels);
+            auto fresh = Offscreen();  // its picture comes straight from the SVG
+            ASSERT_NE(fresh, nullptr);
+            const TextureCache::Pieces* made = zooming->textures().GetPieces(picture, step.pixels);
+            const TextureCache::Pieces* raster = fresh->textures().GetPieces(picture, step.pixels);
+            ASSERT_NE(made, nullptr);
+            ASSERT_NE(raster, nullptr);
+            ASSERT_EQ(made->width, raster->width);
+            ASSERT_EQ(made->height, raster->height);
+            const std::vector<std::uint32_t> a = Whole(*made), b = Whole(*raster);
+            if (step.exact) {
+                EXPECT_TRUE(a == b);
+                continue;
+            }
+            // Soft shapes: nearly every pixel within a few levels, and about as much of it drawn (a
+            // stretch rounds the faintest edges down).
+            long long far = 0, alphaA = 0, alphaB = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                int worst = 0;
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 255) -
+                                                     static_cast<int>((b[i] >> shift) & 255)));
+                far += worst > 24;
+                alphaA += a[i] >> 24;
+                alphaB += b[i] >> 24;
+            }
+            EXPECT_LT(far, static_cast<long long>(a.size()) / 100);
+            EXPECT_NEAR(static_cast<double>(alphaA), static_cast<double>(alphaB), 0.05 * static_cast<double>(alphaB));
+        }
+    }
+}
+
 }  // namespace engine::platform
