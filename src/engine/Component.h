@@ -8,6 +8,7 @@
 //   OnDisable  when it stops being enabled/active (also before destruction)
 //   OnDestroy  once, when its object (or the component) is destroyed at the frame's end
 // Deferred routines started here belong to this component and stop when it is destroyed.
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
@@ -89,6 +90,7 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     bool startedCoroutine_ = false;  // ever started a routine (destruction stops them only then)
+    std::uint64_t order_ = 0;        // creation serial: the per-frame lists run in this order
 };
 
 }  // namespace engine

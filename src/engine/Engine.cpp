@@ -72,10 +72,19 @@ GameObject* Engine::FindRoot(std::string_view name) const {
 }
 
 void Engine::RegisterForUpdate(Component* c) {
-    updateList_.push_back(c);
-    lateUpdateList_.push_back(c);
+    c->order_ = nextOrder_++;
     pendingStart_.push_back(c);
     startDue_ = true;
+}
+
+void Engine::Enlist(std::vector<Component*>& list, Component* c) {
+    if (list.empty() || list.back()->order_ < c->order_) {
+        list.push_back(c);
+        return;
+    }
+    auto at = std::upper_bound(list.begin(), list.end(), c->order_,
+                               [](std::uint64_t o, const Component* other) { return o < other->order_; });
+    list.insert(at, c);
 }
 
 void Engine::MarkDestroy(GameObject* object) {
@@ -215,6 +224,10 @@ void Engine::Tick(float unscaledDelta, bool draw) {
             if (c->destroyed_ || c->started_ || !c->enabled_ || !c->gameObject_ || !c->gameObject_->activeInHierarchy_) continue;
             c->started_ = true;
             startedSome = true;
+            // Only started components sit in the per-frame lists: one that waits on an inactive
+            // object costs the frame loops nothing.
+            if (c->hasUpdate_) Enlist(updateList_, c);
+            if (c->hasLateUpdate_) Enlist(lateUpdateList_, c);
             c->Start();
         }
         // The destroyed ones also leave at the destruction point.

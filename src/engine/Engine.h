@@ -91,6 +91,11 @@ private:
     void MarkDestroy(GameObject* object);
     void MarkDestroy(Component* component);
     void RegisterForUpdate(Component* c);
+    // Puts a component that has just started into a per-frame list at its place by creation
+    // order. Most start in the order they were made, after everything listed; one that waited
+    // on an inactive object goes back among the older ones, so the lists run in creation order
+    // whatever became active when.
+    static void Enlist(std::vector<Component*>& list, Component* c);
     // A component was enabled (its OnEnable delivered): it may start in the next Start phase.
     void NoteEnabled() { startDue_ = true; }
     void NotifyDestroyed(GameObject* object);
@@ -110,8 +115,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t freeSlots_ = 0;
     std::vector<GameObject*> pendingObjectDestroys_;  // objects marked since the last flush
-    // Components with per-frame work, in the order they were made: one list per phase, so a
-    // component that has only one of them is not visited in the other.
+    // Started components with per-frame work, in the order they were made: one list per phase,
+    // so a component that has only one of them is not visited in the other, and one that waits
+    // unstarted on an inactive object is visited in neither.
     std::vector<Component*> updateList_;
     std::vector<Component*> lateUpdateList_;
     std::vector<Component*> pendingStart_;
@@ -124,6 +130,7 @@ private:
     std::vector<GameObject*> destroyKids_;
     bool destroyPending_ = false;
     std::uint64_t destructions_ = 0;
+    std::uint64_t nextOrder_ = 0;  // creation serial of the next component
     Engine* previous_ = nullptr;
     // Makes `engine` the current one (nullptr: none), its clock the one Time reads.
     static void MakeCurrent(Engine* engine);

@@ -173,3 +173,23 @@ TEST(GameObjectTest, WaitingComponentsStartWhenEnabledAndFramesKeepTheirOrder) {
     engine.Tick(1.0f / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
 }
+
+TEST(GameObjectTest, ComponentStartedLateRunsInItsCreationPlace) {
+    std::vector<std::string> log;  // outlives the engine, whose teardown still logs
+    Engine engine;
+    AddRecorder(GameObject::Create("a"), log, "a");
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    AddRecorder(GameObject::Create("b", parent), log, "b");
+    AddRecorder(GameObject::Create("c"), log, "c");
+    AddRecorder(GameObject::Create("d"), log, "d");
+    engine.RunFrames(2);
+    log.clear();
+
+    // b was made before c and d but waited hidden while they ran: once shown it runs between a
+    // and c, in every phase, as if it had never waited.
+    parent->SetActive(true);
+    engine.Tick(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.OnEnable", "b.Start", "a.Update", "b.Update", "c.Update", "d.Update",
+                                             "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+}
