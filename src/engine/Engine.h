@@ -83,6 +83,11 @@ public:
     // Counts the destruction points that freed something: while it stays the same, every
     // object and component seen alive before is still alive.
     std::uint64_t destructions() const { return destructions_; }
+    // Changes whenever an object is re-parented or one marked with StampTransformChanges
+    // changes its local transform. While it holds, an object whose parent is marked keeps its
+    // place in its grandparent's space as long as its own local position stays, so that place
+    // can be cached.
+    std::uint64_t hierarchyStamp() const { return reparentingsAndInnerMoves_; }
 
 private:
     friend class GameObject;
@@ -130,6 +135,7 @@ private:
     std::vector<GameObject*> destroyKids_;
     bool destroyPending_ = false;
     std::uint64_t destructions_ = 0;
+    std::uint64_t reparentingsAndInnerMoves_ = 0;
     std::uint64_t nextOrder_ = 0;  // creation serial of the next component
     Engine* previous_ = nullptr;
     // Makes `engine` the current one (nullptr: none), its clock the one Time reads.

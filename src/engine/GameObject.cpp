@@ -46,6 +46,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         parent_->children_.push_back(this);
         if (parent_->destroyed_) engine_->MarkDestroy(this);
     }
+    ++engine_->reparentingsAndInnerMoves_;
     if (worldPositionStays) {
         SetPosition(world);
         SetRotation(worldRot);
@@ -97,6 +98,7 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 void GameObject::SetLocalRotation(float degrees) {
     if (degrees == localRotation_) return;
     localRotation_ = degrees;
+    if (stampsChanges_) NoteStampedTransformChange();
     if (degrees == 0.0f) {
         rotCos_ = 1.0f;
         rotSin_ = 0.0f;
@@ -109,12 +111,14 @@ void GameObject::SetLocalRotation(float degrees) {
 
 Vector3 GameObject::TransformPoint(const Vector3& local) const {
     Vector3 v = local;
-    for (const GameObject* o = this; o; o = o->parent_) {
-        v = Vector3::Scale(v, o->localScale_);
-        if (o->rotSin_ != 0.0f || o->rotCos_ != 1.0f) v = Rotate(v, o->rotCos_, o->rotSin_);
-        v += o->localPosition_;
-    }
+    for (const GameObject* o = this; o; o = o->parent_) v = o->TransformPointToParent(v);
     return v;
+}
+
+Vector3 GameObject::TransformPointToParent(const Vector3& local) const {
+    Vector3 v = Vector3::Scale(local, localScale_);
+    if (rotSin_ != 0.0f || rotCos_ != 1.0f) v = Rotate(v, rotCos_, rotSin_);
+    return v + localPosition_;
 }
 
 Vector3 GameObject::InverseTransformPoint(const Vector3& world) const {
@@ -129,13 +133,17 @@ Vector3 GameObject::position() const { return parent_ ? parent_->TransformPoint(
 
 void GameObject::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (stampsChanges_) NoteStampedTransformChange();
 }
 
 float GameObject::rotation() const { return localRotation_ + (parent_ ? parent_->rotation() : 0.0f); }
 
 void GameObject::SetRotation(float worldDegrees) {
     localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
+    if (stampsChanges_) NoteStampedTransformChange();
 }
+
+void GameObject::NoteStampedTransformChange() { ++engine_->reparentingsAndInnerMoves_; }
 
 Vector3 GameObject::lossyScale() const {
     return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;

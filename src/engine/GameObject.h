@@ -56,11 +56,17 @@ public:
 
     // --- transform ---
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        if (stampsChanges_) NoteStampedTransformChange();
+    }
     float localRotation() const { return localRotation_; }  // degrees about z
     void SetLocalRotation(float degrees);
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        if (stampsChanges_) NoteStampedTransformChange();
+    }
 
     Vector3 position() const;  // world
     void SetPosition(const Vector3& world);
@@ -68,6 +74,11 @@ public:
     void SetRotation(float worldDegrees);
     Vector3 lossyScale() const;
     Vector3 TransformPoint(const Vector3& local) const;
+    // From now on, changes to this object's local transform advance the engine's hierarchy
+    // stamp: for objects whose children cache their place in this object's parent's space.
+    void StampTransformChanges() { stampsChanges_ = true; }
+    // One step of TransformPoint: a point in this object's space to its parent's space.
+    Vector3 TransformPointToParent(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     Vector3 TransformDirection(const Vector3& local) const;  // rotation only
 
@@ -155,6 +166,7 @@ private:
     void RefreshActive(bool parentActive);
     void Awaken(Component& c);
     void UpdateComponentEnabled(Component& c);
+    void NoteStampedTransformChange();
 
     // What world transforms and the frame's update loop read comes first, in one cache line:
     // a crowd visits thousands of objects a frame.
@@ -168,6 +180,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    bool stampsChanges_ = false;  // see StampTransformChanges
     Engine* engine_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

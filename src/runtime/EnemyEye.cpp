@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/TemplateFields.h"
 #include "runtime/CharactersManager.h"
@@ -37,12 +38,34 @@ bool EnemyEye::TargetLost() const {
     return !t || (cm && cm->IsEnemyRemoved(*t));
 }
 
+engine::Vector3 EnemyEye::worldPosition() {
+    engine::GameObject* self = gameObject();
+    const std::uint64_t stamp = self->engine().hierarchyStamp();
+    const engine::Vector3& local = self->localPosition();
+    if (!cached_ || stamp != cachedStamp_ || !(local == cachedLocal_)) {
+        engine::GameObject* parent = self->parent();
+        anchor_ = parent ? parent->parent() : nullptr;
+        if (!anchor_) {
+            cached_ = false;
+            return self->position();
+        }
+        // The same steps as the walk up from the eye, split after the parent's, so the result
+        // is the same to the last bit.
+        parent->StampTransformChanges();
+        anchorOffset_ = parent->TransformPointToParent(local);
+        cachedLocal_ = local;
+        cachedStamp_ = stamp;
+        cached_ = true;
+    }
+    return anchor_->TransformPoint(anchorOffset_);
+}
+
 void EnemyEye::FindTarget() {
     targetEnemy.Reset();
     target = enemy ? enemy->gameObject() : nullptr;
     CharactersManager* cm = manager();
     if (!cm) return;
-    const engine::Vector3 here = gameObject()->position();
+    const engine::Vector3 here = worldPosition();
     float best = std::numeric_limits<float>::max();
     if (!isHero) {
         for (const CharactersManager::SeenHero& h : cm->HeroesThisFrame()) {
@@ -96,7 +119,7 @@ void EnemyEye::Move() {
     if (!p) return;
     engine::GameObject* t = known ? nullptr : target.get();
     if (!known && !t) return;
-    const engine::Vector3 d = (known ? at : t->position()) - gameObject()->position();
+    const engine::Vector3 d = (known ? at : t->position()) - worldPosition();
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     // cos and sin of the direction's angle; looking at itself counts as looking right.
     const float c = length > 0.0f ? d.x / length : 1.0f;

@@ -193,3 +193,39 @@ TEST(GameObjectTest, ComponentStartedLateRunsInItsCreationPlace) {
     EXPECT_EQ(log, (std::vector<std::string>{"b.OnEnable", "b.Start", "a.Update", "b.Update", "c.Update", "d.Update",
                                              "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
 }
+
+TEST(GameObjectTest, HierarchyStampMovesOnlyForMarkedObjectsAndReparenting) {
+    Engine engine;
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle", root);
+    auto* leaf = GameObject::Create("leaf", middle);
+    const auto start = engine.hierarchyStamp();
+    root->SetLocalPosition({1, 2, 0});
+    middle->SetLocalScale({2, 2, 1});
+    leaf->SetLocalRotation(30.0f);
+    EXPECT_EQ(engine.hierarchyStamp(), start);  // nobody marked
+    middle->StampTransformChanges();
+    using Change = void (*)(GameObject*);
+    const Change changes[] = {
+        [](GameObject* o) { o->SetLocalPosition({3, 0, 0}); },
+        [](GameObject* o) { o->SetLocalScale({1, 3, 1}); },
+        [](GameObject* o) { o->SetLocalRotation(45.0f); },
+        [](GameObject* o) { o->SetPosition({0, 5, 0}); },
+        [](GameObject* o) { o->SetRotation(10.0f); },
+    };
+    for (Change change : changes) {
+        const auto before = engine.hierarchyStamp();
+        change(middle);
+        EXPECT_NE(engine.hierarchyStamp(), before);
+    }
+    const auto before = engine.hierarchyStamp();
+    root->SetLocalPosition({7, 7, 0});
+    leaf->SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(engine.hierarchyStamp(), before);
+    leaf->SetParent(root);
+    EXPECT_NE(engine.hierarchyStamp(), before);
+    // One step of TransformPoint per level gives the same point to the last bit.
+    const Vector3 p{0.3f, -1.7f, 0};
+    middle->SetLocalPosition({0.1f, 0.2f, 0});
+    EXPECT_EQ(root->TransformPoint(middle->TransformPointToParent(p)), middle->TransformPoint(p));
+}
