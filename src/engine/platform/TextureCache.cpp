@@ -802,7 +802,7 @@ bool TextureCache::EvictOldest() {
     return true;
 }
 
-TextureCache::Entry* TextureCache::FindComposed(Picture& p, const std::string& key) {
+TextureCache::Entry* TextureCache::FindComposed(Picture& p, std::string_view key) {
     auto it = p.composed.find(key);
     if (it == p.composed.end()) return nullptr;
     it->second.lastUsed = frame_;
@@ -875,15 +875,18 @@ TextureCache::Picture* TextureCache::ImageSource(std::string_view picture, int w
     return p;
 }
 
-std::string TextureCache::ImageKey(int width, int height, std::uint32_t rgb, int orientation) {
-    return fmt::format("p{}x{}#{:06x}o{}", width, height, rgb, orientation);
+TextureCache::ImageKeyText TextureCache::ImageKey(int width, int height, std::uint32_t rgb, int orientation) {
+    ImageKeyText key;
+    const auto written = fmt::format_to_n(key.text, sizeof key.text, "p{}x{}#{:06x}o{}", width, height, rgb, orientation);
+    key.size = std::min(written.size, sizeof key.text);
+    return key;
 }
 
 TextureCache::Entry TextureCache::GetImage(std::string_view picture, int width, int height, std::uint32_t rgb, int orientation) {
     Picture* p = ImageSource(picture, width, height);
     if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = ImageKey(width, height, rgb, orientation);
+    const ImageKeyText key = ImageKey(width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     if (!Budget(*p, width, height)) return {};
     return MakeImage(*p, key, width, height, rgb, orientation);
@@ -906,7 +909,7 @@ TextureCache::Entry TextureCache::GetImageOrStep(std::string_view picture, int w
     Picture* p = Lookup(picture);
     if (p->broken || !p->svg || width < 1 || height < 1) return {};
     const bool resizing = p->sizes.Ask(frame_, (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height));
-    const std::string key = ImageKey(width, height, rgb & 0xFFFFFFu, 0);
+    const ImageKeyText key = ImageKey(width, height, rgb & 0xFFFFFFu, 0);
     if (!resizing || FindComposed(*p, key)) return GetImageNear(picture, width, height, rgb);
     // At or above the size, so that the image is only ever shrunk a little (never blurred
     // by enlarging), and coarse, so that a part growing by a few percent a frame keeps it;
@@ -927,7 +930,7 @@ TextureCache::Entry TextureCache::GetImageNear(std::string_view picture, int wid
     Picture* p = ImageSource(picture, width, height);
     if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = ImageKey(width, height, rgb, orientation);
+    const ImageKeyText key = ImageKey(width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     Picture::Held& held = p->held[(static_cast<std::uint64_t>(width) << 20) | (static_cast<std::uint64_t>(height) << 4) |
                                   static_cast<std::uint64_t>(orientation & 15)];
@@ -944,7 +947,7 @@ TextureCache::Entry TextureCache::GetImageNear(std::string_view picture, int wid
     const double k = static_cast<double>(step) / larger;
     const int sw = width >= height ? step : std::max(1, static_cast<int>(std::lround(width * k)));
     const int sh = height > width ? step : std::max(1, static_cast<int>(std::lround(height * k)));
-    const std::string stepKey = ImageKey(sw, sh, rgb, orientation);
+    const ImageKeyText stepKey = ImageKey(sw, sh, rgb, orientation);
     Entry e;
     if (Entry* kept = FindComposed(*p, stepKey)) e = *kept;
     else if (Budget(*p, sw, sh)) e = MakeImage(*p, stepKey, sw, sh, rgb, orientation);
@@ -957,7 +960,7 @@ TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int wid
     Picture* p = ImageSource(picture, width, height);
     if (!p) return {};
     rgb &= 0xFFFFFFu;
-    const std::string key = ImageKey(width, height, rgb, orientation);
+    const ImageKeyText key = ImageKey(width, height, rgb, orientation);
     if (Entry* e = FindComposed(*p, key)) return *e;
     const std::size_t need = static_cast<std::size_t>(width) * height * 4u;
     while (exactBytes_ + need > kMaxExactBytes)
@@ -965,7 +968,7 @@ TextureCache::Entry TextureCache::GetStepImage(std::string_view picture, int wid
     return MakeImage(*p, key, width, height, rgb, orientation);
 }
 
-TextureCache::Entry TextureCache::MakeImage(Picture& picture, const std::string& key, int width, int height, std::uint32_t rgb,
+TextureCache::Entry TextureCache::MakeImage(Picture& picture, std::string_view key, int width, int height, std::uint32_t rgb,
                                             int orientation) {
     Picture* p = &picture;
     SDL_Surface* s = Orient(RasteriseSurface(*p, width, height), orientation);

@@ -180,6 +180,11 @@ public:
     void EndFrame();
 
 private:
+    // Looked up by the name's view, with no string made per draw.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     struct Picture {
         std::filesystem::path file;
         const DecodedPictures::Picture* decoded = nullptr;  // a picture that came as bytes
@@ -197,7 +202,7 @@ private:
             bool intoKept = false;
         };
         std::unordered_map<std::uint64_t, Exact> exact;  // by (width << 32 | height)
-        std::unordered_map<std::string, Exact> composed;  // tinted and nine-slice textures
+        std::unordered_map<std::string, Exact, NameHash, std::equal_to<>> composed;  // tinted and nine-slice textures
         struct Stepped {
             Pieces pieces;
             std::uint64_t lastUsed = 0;
@@ -227,8 +232,14 @@ private:
     Picture* Lookup(std::string_view picture);
     // The picture when it can be made as an image of width x height (an SVG, not too large).
     Picture* ImageSource(std::string_view picture, int width, int height);
-    // The key of an image (GetImage's pixels) among a picture's composed entries.
-    static std::string ImageKey(int width, int height, std::uint32_t rgb, int orientation);
+    // The key of an image (GetImage's pixels) among a picture's composed entries, written into
+    // the key itself: sprites look theirs up every frame, and it is longer than a short string.
+    struct ImageKeyText {
+        char text[48];
+        std::size_t size = 0;
+        operator std::string_view() const { return {text, size}; }
+    };
+    static ImageKeyText ImageKey(int width, int height, std::uint32_t rgb, int orientation);
     Entry Rasterise(Picture& p, int width, int height);
     SDL_Surface* RasteriseSurface(Picture& p, int width, int height);
     Entry MakeTexture(SDL_Surface* surface, std::uint32_t rgba);
@@ -240,9 +251,9 @@ private:
     // or a fade needs only the one it is at now. Sizes that held still are kept as usual.
     void DropPassing();
     bool EvictOldest();
-    Entry* FindComposed(Picture& p, const std::string& key);
+    Entry* FindComposed(Picture& p, std::string_view key);
     // Rasterises, tints and premultiplies an image and keeps it under `key`.
-    Entry MakeImage(Picture& p, const std::string& key, int width, int height, std::uint32_t rgb, int orientation);
+    Entry MakeImage(Picture& p, std::string_view key, int width, int height, std::uint32_t rgb, int orientation);
     // The tint to bake into a texture of `what` (its kind and size): all of it, or its colour
     // alone while the alpha asked for keeps changing.
     std::uint32_t TintToBake(Picture& p, const std::string& what, std::uint32_t rgba);
@@ -258,11 +269,6 @@ private:
 
     SDL_Renderer* renderer_;
     bool inMemory_ = false;
-    // Looked up by the name's view, with no string made per draw.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
     std::unordered_map<std::string, std::unique_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
     std::uint64_t frame_ = 0;
     int frameRasters_ = 0;
